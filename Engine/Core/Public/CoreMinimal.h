@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CoreTypes.h"
+#include "Check.h"
+#include "Containers/UnrealString.h"
+#include "Delegates/Delegate.h"
+#include "HAL/Memory.h"
+#include "HAL/PlatformMisc.h"
+#include "Log.h"
+#include "Math/RandomSource.h"
+#include "Math/Rotator.h"
+#include "Math/Transform.h"
+#include "Math/UnrealMathUtility.h"
+#include "Math/Vector.h"
+#include "Misc/Guid.h"
+#include "Name.h"
