@@ -2,6 +2,7 @@
 
 #include "CoreTypes.h"
 #include "Check.h"
+#include "Containers/Array.h"
 #include "Containers/UnrealString.h"
 #include "Delegates/Delegate.h"
 #include "HAL/Memory.h"
