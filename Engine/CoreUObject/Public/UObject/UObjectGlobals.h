@@ -186,6 +186,13 @@ void ConstructNativeClass(const TCHAR* PackageName, const TCHAR* Name, UClass*& 
 // lies in its package and has its own class set. Registered objects are left as they are.
 void ForceObjectRegistration(UObject* Object);
 
+// A class defined by content (a Blueprint): ClassName in Package, derived
+// from ParentClass. It has no internal constructor of its own (Bind takes the
+// parent's), carries the parent's configuration name and within class, and is
+// linked; its default object is built on first request and then takes the
+// parent's default values, which the content loader then overrides.
+UClass* NewDerivedClass(UPackage* Package, FName ClassName, UClass* ParentClass);
+
 // ----- Loading -----
 
 // Loads the content package PackageName ("/Game/..."): the content loader

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UObject/Class.h"
+#include "UObject/UObjectGlobals.h"
 
 // A reflected field of a struct or class: where it lies in the object, how
 // large it is and what the editor and Blueprints may do with it.
@@ -137,3 +138,30 @@ public:
 
 	UClass* MetaClass = nullptr;
 };
+
+// Creates one reflected property over a native field of Outer, as a class's
+// construct function does: memory under the property's name inside the class
+// object with the flags 0x45 (RF_Public | RF_MarkAsNative | RF_Transient), then
+// the kind's constructor inside a fresh initializer. Null, and no property,
+// when the allocator has no memory.
+template <typename TProperty, typename... ArgTypes>
+TProperty* NewNativeProperty(UStruct* Outer, const TCHAR* Name, int32 Offset, EPropertyFlags Flags, ArgTypes... ExtraArgs)
+{
+	const FName PropertyName(Name, FNAME_Add);
+	UObject* Memory = AllocateObject(TProperty::StaticClass(), Outer, PropertyName, RF_Public | RF_MarkAsNative | RF_Transient);
+	if (!Memory)
+	{
+		return nullptr;
+	}
+	FObjectInitializer Initializer;
+	return new (Memory) TProperty(Initializer, EC_CppProperty, Offset, Flags, ExtraArgs...);
+}
+
+// The same for a native one-byte bool: its offset and mask come from its bit-setter.
+inline UBoolProperty* NewNativeBoolProperty(UStruct* Outer, const TCHAR* Name, EPropertyFlags Flags, FBoolBitSetter SetBit, SIZE_T ObjectSize)
+{
+	uint32 Offset = 0;
+	uint32 BitMask = 0;
+	DetermineBitfieldOffsetAndMask(Offset, BitMask, SetBit, ObjectSize);
+	return NewNativeProperty<UBoolProperty>(Outer, Name, static_cast<int32>(Offset), Flags, BitMask, uint32(sizeof(bool)), true);
+}

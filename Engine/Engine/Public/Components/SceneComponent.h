@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Components/ActorComponent.h"
+
+// A component with a place in the world, relative to the component it is attached to.
+class USceneComponent : public UActorComponent
+{
+	DECLARE_CLASS(USceneComponent, UActorComponent, CLASS_Intrinsic, CASTCLASS_None, "/Script/Engine")
+	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(USceneComponent)
+
+public:
+	explicit USceneComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// Attaches this component to InParent (at one of its sockets) when the
+	// components are registered; in a constructor, before the owner exists in a world.
+	void SetupAttachment(USceneComponent* InParent, FName InSocketName = NAME_None);
+	USceneComponent* GetAttachParent() const { return AttachParent; }
+	FName GetAttachSocketName() const { return AttachSocketName; }
+
+	// World transform (ComponentToWorld): the relative transform composed with
+	// the parent's socket transform, or the relative transform without a parent.
+	const FTransform& GetComponentTransform() const;
+	FVector GetComponentLocation() const { return GetComponentTransform().GetTranslation(); }
+	FRotator GetComponentRotation() const { return GetComponentTransform().GetRotation(); }
+	FVector GetComponentScale() const { return GetComponentTransform().GetScale3D(); }
+	// Unit vector along the component's world X axis.
+	FVector GetForwardVector() const;
+	FVector GetRightVector() const;
+
+	void SetRelativeLocation(const FVector& NewLocation);
+	void SetRelativeRotation(const FRotator& NewRotation);
+	void SetRelativeScale3D(const FVector& NewScale);
+	void SetWorldLocation(const FVector& NewLocation);
+	void SetWorldRotation(const FRotator& NewRotation);
+	void SetWorldScale3D(const FVector& NewScale);
+
+	// The world transform of a named socket; a component without sockets has
+	// only its own transform.
+	virtual FTransform GetSocketTransform(FName SocketName) const;
+	virtual bool DoesSocketExist(FName SocketName) const { return false; }
+
+	// Recomputes the world transform of this component and those attached to it.
+	void UpdateComponentToWorld();
+	const std::vector<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
+
+	FVector RelativeLocation;
+	FRotator RelativeRotation;
+	FVector RelativeScale3D = FVector::OneVector();
+
+private:
+	USceneComponent* AttachParent = nullptr;
+	FName AttachSocketName;
+	std::vector<USceneComponent*> AttachChildren;
+	FTransform ComponentToWorld;
+};

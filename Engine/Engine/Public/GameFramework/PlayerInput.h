@@ -1,0 +1,98 @@
+#pragma once
+
+#include "CoreUObject.h"
+
+class UInputComponent;
+
+// A key, mouse button, mouse axis or gamepad axis, by the names the input
+// settings use ("W", "SpaceBar", "LeftMouseButton", "MouseX", "Gamepad_LeftY", ...).
+struct FKey
+{
+	FKey() = default;
+	explicit FKey(FName InKeyName) : KeyName(InKeyName) {}
+
+	bool IsValid() const;
+	// Analog keys give a value per frame instead of being held.
+	bool IsAxis() const;
+	FName GetFName() const { return KeyName; }
+	bool operator==(const FKey& Other) const { return KeyName == Other.KeyName; }
+
+	FName KeyName;
+};
+
+namespace EKeys
+{
+	// Every key name the engine knows.
+	const TArray<FKey>& GetAllKeys();
+	bool IsKnownKeyName(FName KeyName);
+}
+
+struct FInputActionKeyMapping
+{
+	FName ActionName;
+	FKey Key;
+};
+
+struct FInputAxisKeyMapping
+{
+	FName AxisName;
+	FKey Key;
+	float Scale = 1.f;
+};
+
+// The project's key mappings, read from "[/Script/Engine.InputSettings]" of
+// Config/DefaultInput.ini.
+class UInputSettings : public UObject
+{
+	DECLARE_CLASS(UInputSettings, UObject, CLASS_Intrinsic, CASTCLASS_None, "/Script/Engine")
+	DECLARE_CLASS_CONFIG("Input")
+	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UInputSettings)
+
+public:
+	explicit UInputSettings(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// The process's settings: the class default object.
+	static UInputSettings* Get();
+
+	TArray<FInputActionKeyMapping> ActionMappings;
+	TArray<FInputAxisKeyMapping> AxisMappings;
+};
+
+// The state of the local player's keys, fed by the window or an input script,
+// and the dispatch of that state to input components.
+class UPlayerInput : public UObject
+{
+	DECLARE_CLASS(UPlayerInput, UObject, CLASS_Intrinsic, CASTCLASS_None, "/Script/Engine")
+	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UPlayerInput)
+
+public:
+	explicit UPlayerInput(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
+
+	// A digital key went down (pressed) or up (released).
+	void InputKey(const FKey& Key, bool bPressed);
+	// An analog key's value for the coming frame only (mouse movement).
+	void InputAxis(const FKey& Key, float Value);
+	bool IsPressed(const FKey& Key) const;
+
+	// Each axis binding's handler is called once with the summed value of its
+	// mapped keys (times their scales), each action binding once for every
+	// press (or release) of a mapped key since the last frame; while paused,
+	// actions do not fire and axes get 0.0, unless bExecuteWhenPaused. Every
+	// call is preceded by asking the delegate whether it is safe to execute.
+	// The stack is walked from top (last) to bottom; a consumed key does not
+	// reach the components below.
+	void ProcessInputStack(const TArray<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused);
+
+	// Forgets presses and releases not yet dispatched and all held keys.
+	void FlushPressedKeys();
+
+private:
+	struct FKeyState
+	{
+		bool bDown = false;
+		int32 PressCount = 0;
+		int32 ReleaseCount = 0;
+		float AnalogValue = 0.f;
+	};
+	std::map<FName, FKeyState> KeyStates;
+};

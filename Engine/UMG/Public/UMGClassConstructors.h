@@ -1,0 +1,5 @@
+#pragma once
+
+#include "CoreUObject.h"
+
+UClass* Construct_UClass_UUserWidget();
