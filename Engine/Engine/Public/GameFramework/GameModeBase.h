@@ -2,6 +2,7 @@
 
 #include "GameFramework/Actor.h"
 
+class AController;
 class APawn;
 class APlayerController;
 

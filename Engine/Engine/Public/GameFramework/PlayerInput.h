@@ -2,6 +2,8 @@
 
 #include "CoreUObject.h"
 
+#include <map>
+
 class UInputComponent;
 
 // A key, mouse button, mouse axis or gamepad axis, by the names the input
@@ -94,5 +96,12 @@ private:
 		int32 ReleaseCount = 0;
 		float AnalogValue = 0.f;
 	};
+
+	const FKeyState* FindKeyState(const FKey& Key) const;
+	// Dispatches one component's bindings; keys its bindings consume join ConsumedKeys.
+	void ProcessInputComponent(UInputComponent& InputComponent, bool bGamePaused, TArray<FName>& ConsumedKeys);
+	// Presses, releases and analog values count for one processed frame only.
+	void EndFrame();
+
 	std::map<FName, FKeyState> KeyStates;
 };

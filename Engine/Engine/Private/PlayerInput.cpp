@@ -1,0 +1,255 @@
+#include "GameFramework/PlayerInput.h"
+
+#include "Components/InputComponent.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace
+{
+	struct FKeyTable
+	{
+		TArray<FKey> Keys;
+		std::unordered_map<FName, bool> IsAxisByName;
+
+		void Add(const std::string& Name, bool bIsAxis)
+		{
+			const FName KeyName(Name.c_str());
+			Keys.Add(FKey(KeyName));
+			IsAxisByName[KeyName] = bIsAxis;
+		}
+	};
+
+	FKeyTable BuildKeyTable()
+	{
+		FKeyTable Table;
+		for (char Letter = 'A'; Letter <= 'Z'; ++Letter)
+		{
+			Table.Add(std::string(1, Letter), false);
+		}
+		for (const char* Digit : { "Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine" })
+		{
+			Table.Add(Digit, false);
+		}
+		for (int32 Number = 1; Number <= 12; ++Number)
+		{
+			Table.Add("F" + std::to_string(Number), false);
+		}
+		for (const char* Name : { "SpaceBar", "Enter", "Escape", "Left", "Right", "Up", "Down", "LeftMouseButton", "RightMouseButton" })
+		{
+			Table.Add(Name, false);
+		}
+		for (const char* Name : { "MouseX", "MouseY", "Gamepad_LeftX", "Gamepad_LeftY" })
+		{
+			Table.Add(Name, true);
+		}
+		return Table;
+	}
+
+	const FKeyTable& GetKeyTable()
+	{
+		static const FKeyTable Table = BuildKeyTable();
+		return Table;
+	}
+
+	// Handler calls gathered for one component. The delegates are copies, so
+	// that a handler that changes the component's bindings cannot pull a
+	// delegate out from under the call in progress.
+	struct FActionCall
+	{
+		FInputActionUnifiedDelegate Delegate;
+		FKey Key;
+	};
+
+	struct FAxisCall
+	{
+		FInputAxisUnifiedDelegate Delegate;
+		float Value = 0.f;
+	};
+}
+
+bool FKey::IsValid() const
+{
+	return EKeys::IsKnownKeyName(KeyName);
+}
+
+bool FKey::IsAxis() const
+{
+	const FKeyTable& Table = GetKeyTable();
+	const auto Found = Table.IsAxisByName.find(KeyName);
+	return Found != Table.IsAxisByName.end() && Found->second;
+}
+
+const TArray<FKey>& EKeys::GetAllKeys()
+{
+	return GetKeyTable().Keys;
+}
+
+bool EKeys::IsKnownKeyName(FName KeyName)
+{
+	return GetKeyTable().IsAxisByName.contains(KeyName);
+}
+
+UInputSettings::UInputSettings(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
+{
+}
+
+UInputSettings::UInputSettings(FVTableHelper& Helper) : UObject(Helper)
+{
+}
+
+UInputSettings* UInputSettings::Get()
+{
+	return UInputSettings::StaticClass()->GetDefaultObject<UInputSettings>();
+}
+
+UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
+{
+}
+
+UPlayerInput::UPlayerInput(FVTableHelper& Helper) : UObject(Helper)
+{
+}
+
+void UPlayerInput::InputKey(const FKey& Key, bool bPressed)
+{
+	FKeyState& State = KeyStates[Key.KeyName];
+	// A press of a key already down is the platform's key repeat, not a new press.
+	if (bPressed == State.bDown)
+	{
+		return;
+	}
+	State.bDown = bPressed;
+	int32& EventCount = bPressed ? State.PressCount : State.ReleaseCount;
+	++EventCount;
+}
+
+void UPlayerInput::InputAxis(const FKey& Key, float Value)
+{
+	// Mouse movement arrives in several events per frame; the frame sees their sum.
+	KeyStates[Key.KeyName].AnalogValue += Value;
+}
+
+bool UPlayerInput::IsPressed(const FKey& Key) const
+{
+	const FKeyState* State = FindKeyState(Key);
+	return State && State->bDown;
+}
+
+const UPlayerInput::FKeyState* UPlayerInput::FindKeyState(const FKey& Key) const
+{
+	const auto Found = KeyStates.find(Key.KeyName);
+	return Found == KeyStates.end() ? nullptr : &Found->second;
+}
+
+void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused)
+{
+	TArray<FName> ConsumedKeys;
+	for (int32 StackIndex = InputStack.Num() - 1; StackIndex >= 0; --StackIndex)
+	{
+		if (UInputComponent* InputComponent = InputStack[StackIndex])
+		{
+			ProcessInputComponent(*InputComponent, bGamePaused, ConsumedKeys);
+		}
+	}
+	EndFrame();
+}
+
+void UPlayerInput::ProcessInputComponent(UInputComponent& InputComponent, bool bGamePaused, TArray<FName>& ConsumedKeys)
+{
+	const UInputSettings* Settings = UInputSettings::Get();
+	// Keys consumed here stay visible to this component's other bindings and
+	// are hidden only from the components below it.
+	TArray<FName> KeysToConsume;
+	auto ReadKey = [&](const FKey& Key, bool bConsumeInput) -> const FKeyState* {
+		const FKeyState* State = ConsumedKeys.Contains(Key.KeyName) ? nullptr : FindKeyState(Key);
+		if (State && bConsumeInput)
+		{
+			KeysToConsume.AddUnique(Key.KeyName);
+		}
+		return State;
+	};
+
+	TArray<FActionCall> ActionCalls;
+	for (int32 BindingIndex = 0; BindingIndex < InputComponent.GetNumActionBindings(); ++BindingIndex)
+	{
+		const FInputActionBinding& Binding = InputComponent.GetActionBinding(BindingIndex);
+		if (bGamePaused && !Binding.bExecuteWhenPaused)
+		{
+			continue;
+		}
+		for (const FInputActionKeyMapping& Mapping : Settings->ActionMappings)
+		{
+			if (Mapping.ActionName != Binding.ActionName)
+			{
+				continue;
+			}
+			if (const FKeyState* State = ReadKey(Mapping.Key, Binding.bConsumeInput))
+			{
+				const int32 EventCount = Binding.KeyEvent == IE_Pressed ? State->PressCount : Binding.KeyEvent == IE_Released ? State->ReleaseCount : 0;
+				for (int32 EventIndex = 0; EventIndex < EventCount; ++EventIndex)
+				{
+					ActionCalls.Add(FActionCall{ Binding.ActionDelegate, Mapping.Key });
+				}
+			}
+		}
+	}
+
+	TArray<FAxisCall> AxisCalls;
+	for (FInputAxisBinding& Binding : InputComponent.AxisBindings)
+	{
+		float Value = 0.f;
+		if (!bGamePaused || Binding.bExecuteWhenPaused)
+		{
+			for (const FInputAxisKeyMapping& Mapping : Settings->AxisMappings)
+			{
+				if (Mapping.AxisName != Binding.AxisName)
+				{
+					continue;
+				}
+				if (const FKeyState* State = ReadKey(Mapping.Key, Binding.bConsumeInput))
+				{
+					Value += ((State->bDown ? 1.f : 0.f) + State->AnalogValue) * Mapping.Scale;
+				}
+			}
+		}
+		Binding.AxisValue = Value;
+		AxisCalls.Add(FAxisCall{ Binding.AxisDelegate, Value });
+	}
+
+	for (const FName& KeyName : KeysToConsume)
+	{
+		ConsumedKeys.AddUnique(KeyName);
+	}
+	for (const FActionCall& Call : ActionCalls)
+	{
+		if (Call.Delegate.IsBound())
+		{
+			Call.Delegate.Execute(Call.Key);
+		}
+	}
+	for (const FAxisCall& Call : AxisCalls)
+	{
+		if (Call.Delegate.IsBound())
+		{
+			Call.Delegate.Execute(Call.Value);
+		}
+	}
+}
+
+void UPlayerInput::EndFrame()
+{
+	for (auto It = KeyStates.begin(); It != KeyStates.end();)
+	{
+		FKeyState& State = It->second;
+		State.PressCount = 0;
+		State.ReleaseCount = 0;
+		State.AnalogValue = 0.f;
+		It = State.bDown ? std::next(It) : KeyStates.erase(It);
+	}
+}
+
+void UPlayerInput::FlushPressedKeys()
+{
+	KeyStates.clear();
+}
