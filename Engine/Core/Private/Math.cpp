@@ -140,3 +140,11 @@ FTransform FTransform::ComposedWith(const FTransform& Parent) const
 	const bool bLocalIsIdentity = Rotation == FRotator::ZeroRotator();
 	return FTransform(bLocalIsIdentity ? Parent.Rotation : RotatorFromAxes(World), Parent.TransformPosition(Translation), Scale3D * Parent.Scale3D);
 }
+
+FTransform FTransform::GetRelativeTransform(const FTransform& Parent) const
+{
+	const FAxes Axes = GetAxes(Rotation);
+	const FAxes Local{Parent.Rotation.UnrotateVector(Axes.X), Parent.Rotation.UnrotateVector(Axes.Y), Parent.Rotation.UnrotateVector(Axes.Z)};
+	const FVector RelativeScale(Scale3D.X / Parent.Scale3D.X, Scale3D.Y / Parent.Scale3D.Y, Scale3D.Z / Parent.Scale3D.Z);
+	return FTransform(RotatorFromAxes(Local), Parent.InverseTransformPosition(Translation), RelativeScale);
+}

@@ -28,4 +28,6 @@ struct FTransform
 	// The child's world transform, given this as the child's transform
 	// relative to Parent.
 	FTransform ComposedWith(const FTransform& Parent) const;
+	// The inverse of ComposedWith: this world transform as seen from Parent.
+	FTransform GetRelativeTransform(const FTransform& Parent) const;
 };

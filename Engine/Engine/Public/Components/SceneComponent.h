@@ -48,6 +48,10 @@ public:
 	FVector RelativeScale3D = FVector::OneVector();
 
 private:
+	// Keeps the attachment and finds the relative transform that puts the component there.
+	void SetWorldTransform(const FTransform& NewWorldTransform);
+	FTransform GetParentSocketTransform() const;
+
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;
 	std::vector<USceneComponent*> AttachChildren;

@@ -19,6 +19,8 @@ struct FCharacterMovementDefaults
 	static constexpr float JumpZVelocity = 420.f;
 	static constexpr float AirControl = 0.05f;
 	static constexpr float FloorHeight = 0.f;
+	// A walking capsule this far above the floor still stands on it; higher up it falls.
+	static constexpr float MaxFloorDistance = 2.4f;
 	// Falling speed is capped, as air resistance would.
 	static constexpr float TerminalVelocity = 4000.f;
 };
@@ -63,6 +65,9 @@ public:
 	bool bAllowPhysicsRotationDuringAnimRootMotion = false;
 
 private:
+	void MoveFalling(FVector& Location, float HalfHeight, const FVector& Input, float DeltaTime);
+	void OrientToMovement(ACharacter& Character, const FVector& Input, float DeltaTime) const;
+
 	FVector PendingLaunchVelocity;
 	bool bHasPendingLaunch = false;
 };

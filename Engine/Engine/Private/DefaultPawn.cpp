@@ -1,0 +1,19 @@
+#include "GameFramework/DefaultPawn.h"
+
+ADefaultPawn::ADefaultPawn(FVTableHelper& Helper) : APawn(Helper)
+{
+}
+
+ADefaultPawn::ADefaultPawn(const FObjectInitializer& ObjectInitializer) : APawn(ObjectInitializer)
+{
+}
+
+void ADefaultPawn::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	Velocity = ConsumeMovementInputVector().GetClampedToMaxSize(1.f) * MaxSpeed;
+	if (!Velocity.IsNearlyZero())
+	{
+		SetActorLocation(GetActorLocation() + Velocity * DeltaSeconds);
+	}
+}

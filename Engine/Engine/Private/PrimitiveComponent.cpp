@@ -1,0 +1,30 @@
+#include "Components/PrimitiveComponent.h"
+
+UPrimitiveComponent::UPrimitiveComponent(FVTableHelper& Helper) : USceneComponent(Helper)
+{
+}
+
+UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer) : USceneComponent(ObjectInitializer)
+{
+}
+
+void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
+{
+	check(Channel < ECC_MAX && NewResponse < ECR_MAX);
+	Responses[Channel] = NewResponse;
+}
+
+void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
+{
+	check(NewResponse < ECR_MAX);
+	for (ECollisionResponse& Response : Responses)
+	{
+		Response = NewResponse;
+	}
+}
+
+ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollisionChannel Channel) const
+{
+	check(Channel < ECC_MAX);
+	return Responses[Channel];
+}
