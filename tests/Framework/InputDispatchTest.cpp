@@ -1,0 +1,171 @@
+#include "PlayerWorldFixture.h"
+#include "WeakMethodDelegate.h"
+
+using FCalls = std::vector<std::string>;
+
+class InputDispatchTest : public PlayerWorldFixture
+{
+};
+
+TEST_F(InputDispatchTest, AxisHandlerGetsTheSumOfItsHeldKeysTimesTheirScales)
+{
+	struct FCase
+	{
+		std::vector<const char*> HeldKeys;
+		const char* Expected;
+	};
+	const FCase Cases[] = {
+		{ {}, "0" },
+		{ { "W" }, "1" },
+		{ { "S" }, "-1" },
+		{ { "W", "S" }, "0" },
+		{ { "W", "Up" }, "1.5" },
+		{ { "S", "Up" }, "-0.5" },
+		{ { "D" }, "0" },
+	};
+	for (const FCase& Case : Cases)
+	{
+		for (const char* Name : Case.HeldKeys)
+		{
+			Input().InputKey(Key(Name), true);
+		}
+		for (int32 FrameIndex = 0; FrameIndex < 2; ++FrameIndex)
+		{
+			EXPECT_EQ(Frame(), (FCalls{ std::string("Pawn:MoveForward=") + Case.Expected, "Pawn:Turn=0" })) << "held: " << Case.HeldKeys.size() << " keys, frame " << FrameIndex;
+		}
+		Input().FlushPressedKeys();
+	}
+}
+
+TEST_F(InputDispatchTest, AnalogValuesAreSummedWithinAFrameAndLastOneFrame)
+{
+	Input().InputAxis(Key("MouseX"), 2.f);
+	Input().InputAxis(Key("MouseX"), 0.5f);
+	EXPECT_EQ(Frame(), (FCalls{ "Pawn:MoveForward=0", "Pawn:Turn=2.5" }));
+	EXPECT_EQ(Frame(), (FCalls{ "Pawn:MoveForward=0", "Pawn:Turn=0" }));
+	EXPECT_EQ(Pawn->InputComponent->AxisBindings[1].AxisValue, 0.f);
+}
+
+TEST_F(InputDispatchTest, PressedBindingFiresOncePerPressAndNeverForHoldsOrReleases)
+{
+	const FCalls Attack = { "Pawn:Attack", "Pawn:MoveForward=0", "Pawn:Turn=0" };
+	const FCalls Nothing = { "Pawn:MoveForward=0", "Pawn:Turn=0" };
+
+	Input().InputKey(Key("Enter"), true);
+	EXPECT_EQ(Frame(), Attack);
+	EXPECT_EQ(Frame(), Nothing) << "held";
+	Input().InputKey(Key("Enter"), true);
+	EXPECT_EQ(Frame(), Nothing) << "a repeated press while held";
+	Input().InputKey(Key("Enter"), false);
+	EXPECT_EQ(Frame(), Nothing) << "released";
+
+	// Two presses within one frame, and two mapped keys at once, fire once each.
+	Input().InputKey(Key("Enter"), true);
+	Input().InputKey(Key("Enter"), false);
+	Input().InputKey(Key("Enter"), true);
+	Input().InputKey(Key("LeftMouseButton"), true);
+	EXPECT_EQ(Frame(), (FCalls{ "Pawn:Attack", "Pawn:Attack", "Pawn:Attack", "Pawn:MoveForward=0", "Pawn:Turn=0" }));
+}
+
+TEST_F(InputDispatchTest, ReleasedBindingFiresOnTheRelease)
+{
+	Input().InputKey(Key("SpaceBar"), true);
+	EXPECT_EQ(Frame(), (FCalls{ "Pawn:MoveForward=0", "Pawn:Turn=0" }));
+	Input().InputKey(Key("SpaceBar"), false);
+	EXPECT_EQ(Frame(), (FCalls{ "Pawn:JumpReleased", "Pawn:MoveForward=0", "Pawn:Turn=0" }));
+}
+
+TEST_F(InputDispatchTest, WhilePausedActionsAreSilentAndAxesGetZeroUnlessTheyExecuteWhenPaused)
+{
+	FInputAxisBinding& PausedAxis = BindWeakAxis(*Pawn->InputComponent, FName("MoveForward"), Pawn, &ATestInputPawn::OnTurn);
+	PausedAxis.bExecuteWhenPaused = true;
+	FInputActionBinding& PausedAction = BindWeakAction(*Pawn->InputComponent, FName("Jump"), IE_Pressed, Pawn, &ATestInputPawn::OnAttack);
+	PausedAction.bExecuteWhenPaused = true;
+
+	Input().InputKey(Key("W"), true);
+	Input().InputKey(Key("Enter"), true);
+	Input().InputKey(Key("SpaceBar"), true);
+	Input().InputAxis(Key("MouseX"), 3.f);
+	EXPECT_EQ(Frame(true), (FCalls{ "Pawn:Attack", "Pawn:MoveForward=0", "Pawn:Turn=0", "Pawn:Turn=1" }));
+
+	// A press made while paused is gone afterwards; held keys count again.
+	EXPECT_EQ(Frame(), (FCalls{ "Pawn:MoveForward=1", "Pawn:Turn=0", "Pawn:Turn=1" }));
+}
+
+TEST_F(InputDispatchTest, ActionsRunBeforeAxesEachInBindingOrder)
+{
+	BindWeakAxis(*Pawn->InputComponent, FName("MoveForward"), Pawn, &ATestInputPawn::OnTurn);
+	BindWeakAction(*Pawn->InputComponent, FName("Attack"), IE_Pressed, Pawn, &ATestInputPawn::OnJumpReleased);
+	Input().InputKey(Key("W"), true);
+	Input().InputKey(Key("Enter"), true);
+	EXPECT_EQ(Frame(), (FCalls{ "Pawn:Attack", "Pawn:JumpReleased", "Pawn:MoveForward=1", "Pawn:Turn=0", "Pawn:Turn=1" }));
+}
+
+TEST_F(InputDispatchTest, HandlersOfAnObjectPendingKillAreNotCalled)
+{
+	Input().InputKey(Key("W"), true);
+	Input().InputKey(Key("Enter"), true);
+	Pawn->MarkPendingKill();
+	EXPECT_EQ(Frame(), FCalls{});
+}
+
+TEST_F(InputDispatchTest, PawnBindingsSeeKeysFirstAndConsumedKeysDoNotReachTheControllerBindings)
+{
+	ATestInputPawn* Recorder = World->SpawnActor<ATestInputPawn>(ATestInputPawn::StaticClass(), FVector(), FRotator());
+	Recorder->Tag = "Controller";
+	UInputComponent* ControllerInput = NewObject<UInputComponent>(Controller, UInputComponent::StaticClass(), FName("ControllerInput"));
+	BindWeakAction(*ControllerInput, FName("Attack"), IE_Pressed, Recorder, &ATestInputPawn::OnAttack);
+	BindWeakAxis(*ControllerInput, FName("MoveForward"), Recorder, &ATestInputPawn::OnMoveForward);
+
+	struct FCase
+	{
+		bool bPawnConsumes;
+		FCalls Expected;
+	};
+	const FCase Cases[] = {
+		{ true, { "Pawn:Attack", "Pawn:MoveForward=1", "Pawn:Turn=0", "Controller:MoveForward=0" } },
+		{ false, { "Pawn:Attack", "Pawn:MoveForward=1", "Pawn:Turn=0", "Controller:Attack", "Controller:MoveForward=1" } },
+	};
+	for (const FCase& Case : Cases)
+	{
+		UInputComponent* PawnInput = Pawn->InputComponent;
+		for (int32 Index = 0; Index < PawnInput->GetNumActionBindings(); ++Index)
+		{
+			PawnInput->GetActionBinding(Index).bConsumeInput = Case.bPawnConsumes;
+		}
+		for (FInputAxisBinding& Binding : PawnInput->AxisBindings)
+		{
+			Binding.bConsumeInput = Case.bPawnConsumes;
+		}
+		Input().InputKey(Key("W"), true);
+		Input().InputKey(Key("Enter"), true);
+		EXPECT_EQ(Frame(), Case.Expected) << "pawn consumes: " << Case.bPawnConsumes;
+		Input().FlushPressedKeys();
+	}
+}
+
+TEST(KeyNamesTest, KnowsTheEngineKeyNamesAndWhichAreAxes)
+{
+	struct FCase
+	{
+		const char* Name;
+		bool bValid;
+		bool bAxis;
+	};
+	const FCase Cases[] = {
+		{ "W", true, false },
+		{ "SpaceBar", true, false },
+		{ "LeftMouseButton", true, false },
+		{ "Zero", true, false },
+		{ "F12", true, false },
+		{ "MouseX", true, true },
+		{ "Gamepad_LeftY", true, true },
+		{ "Space", false, false },
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Key(Case.Name).IsValid(), Case.bValid) << Case.Name;
+		EXPECT_EQ(Key(Case.Name).IsAxis(), Case.bAxis) << Case.Name;
+	}
+	EXPECT_TRUE(EKeys::GetAllKeys().Contains(Key("Escape")));
+}
