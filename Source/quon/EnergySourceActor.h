@@ -1,0 +1,18 @@
+#pragma once
+
+#include "EngineMinimal.h"
+
+// Marks a place where the player's flight energy recharges; only its
+// location matters, and the player reads it anew every frame.
+class AEnergySourceActor : public AActor
+{
+	DECLARE_CLASS(AEnergySourceActor, AActor, CLASS_Intrinsic, CASTCLASS_None, "/Script/quon")
+	DEFINE_DEFAULT_CONSTRUCTOR_CALL(AEnergySourceActor)
+
+public:
+	AEnergySourceActor();
+
+	void BeginPlay() override;
+	// Ticks so that a Blueprint subclass can act every frame.
+	void Tick(float DeltaSeconds) override;
+};
