@@ -1,0 +1,103 @@
+#include "EngineTestClasses.h"
+
+#include "TestClassRegistration.h"
+
+IMPLEMENT_TEST_CLASS(UTestTickComponent, "TestTickComponent")
+IMPLEMENT_TEST_CLASS(ATestActor, "TestActor")
+IMPLEMENT_TEST_CLASS(ATestSetupPawn, "TestSetupPawn")
+IMPLEMENT_TEST_CLASS(ATestRigCharacter, "TestRigCharacter")
+IMPLEMENT_TEST_CLASS(UTestAnimInstance, "TestAnimInstance")
+
+std::vector<std::string>& EngineTestLog()
+{
+	static std::vector<std::string> Log;
+	return Log;
+}
+
+UTestTickComponent::UTestTickComponent(FVTableHelper& Helper) : UActorComponent(Helper)
+{
+}
+
+UTestTickComponent::UTestTickComponent(const FObjectInitializer& ObjectInitializer) : UActorComponent(ObjectInitializer)
+{
+	PrimaryComponentTick.bCanEverTick = true;
+}
+
+void UTestTickComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	++BeginPlayCount;
+}
+
+void UTestTickComponent::TickComponent(float DeltaTime)
+{
+	EngineTestLog().push_back("ComponentTick:" + GetOwner()->GetName().ToUtf8());
+}
+
+ATestActor::ATestActor(FVTableHelper& Helper) : AActor(Helper)
+{
+}
+
+ATestActor::ATestActor(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer)
+{
+	PrimaryActorTick.bCanEverTick = true;
+	TickComponent = CreateDefaultSubobject<UTestTickComponent>(TEXT("TickComponent"));
+}
+
+void ATestActor::BeginPlay()
+{
+	Super::BeginPlay();
+	EngineTestLog().push_back("BeginPlay:" + GetName().ToUtf8());
+}
+
+void ATestActor::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	EngineTestLog().push_back("Tick:" + GetName().ToUtf8());
+	if (bSpawnOnTick)
+	{
+		bSpawnOnTick = false;
+		SpawnedOnTick = GetWorld()->SpawnActor(ATestActor::StaticClass(), FTransform());
+	}
+	if (ActorToDestroyOnTick)
+	{
+		ActorToDestroyOnTick->Destroy();
+		ActorToDestroyOnTick = nullptr;
+	}
+}
+
+ATestSetupPawn::ATestSetupPawn(FVTableHelper& Helper) : APawn(Helper)
+{
+}
+
+ATestSetupPawn::ATestSetupPawn(const FObjectInitializer& ObjectInitializer) : APawn(ObjectInitializer)
+{
+}
+
+void ATestSetupPawn::SetupPlayerInput(UInputComponent* PlayerInputComponent)
+{
+	++SetupCount;
+	SetupComponent = PlayerInputComponent;
+}
+
+ATestRigCharacter::ATestRigCharacter(FVTableHelper& Helper) : ACharacter(Helper)
+{
+}
+
+ATestRigCharacter::ATestRigCharacter(const FObjectInitializer& ObjectInitializer) : ACharacter(ObjectInitializer)
+{
+	CameraBoom = CreateDefaultSubobject<USpringArmComponent>(TEXT("CameraBoom"));
+	CameraBoom->SetupAttachment(RootComponent);
+	CameraBoom->TargetArmLength = 300.f;
+	CameraBoom->bUsePawnControlRotation = true;
+	FollowCamera = CreateDefaultSubobject<UCameraComponent>(TEXT("FollowCamera"));
+	FollowCamera->SetupAttachment(CameraBoom, USpringArmComponent::SocketName);
+}
+
+UTestAnimInstance::UTestAnimInstance(FVTableHelper& Helper) : UAnimInstance(Helper)
+{
+}
+
+UTestAnimInstance::UTestAnimInstance(const FObjectInitializer& ObjectInitializer) : UAnimInstance(ObjectInitializer)
+{
+}

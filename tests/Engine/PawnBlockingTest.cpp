@@ -1,0 +1,140 @@
+#include "EngineWorldFixture.h"
+
+namespace
+{
+	struct FSpot
+	{
+		float X;
+		float Y;
+	};
+
+	float HorizontalDistance(const AActor& A, const AActor& B)
+	{
+		return (A.GetActorLocation() - B.GetActorLocation()).Size2D();
+	}
+}
+
+class PawnBlockingTest : public EngineWorldTest
+{
+protected:
+	float Radius() const { return ACharacter::StaticClass()->GetDefaultObject<ACharacter>()->GetCapsuleComponent()->GetScaledCapsuleRadius(); }
+};
+
+TEST_F(PawnBlockingTest, OverlappingPawnsArePushedApartEvenly)
+{
+	// Pairs on either side of cell borders, far from the origin and on the very same spot.
+	const FSpot Cases[][2] = {
+		{{0.f, 0.f}, {30.f, 0.f}},
+		{{-1.f, 0.f}, {1.f, 0.f}},
+		{{-100.f, -100.f}, {-60.f, -80.f}},
+		{{100000.f, -50000.f}, {100000.f, -49950.f}},
+		{{500.f, 500.f}, {500.f, 500.f}},
+	};
+	for (const auto& Case : Cases)
+	{
+		ACharacter* A = SpawnStandingCharacter(Case[0].X, Case[0].Y);
+		ACharacter* B = SpawnStandingCharacter(Case[1].X, Case[1].Y);
+		const FVector MidpointBefore = (A->GetActorLocation() + B->GetActorLocation()) * 0.5f;
+
+		World->Tick(0.01f);
+
+		EXPECT_NEAR(HorizontalDistance(*A, *B), 2.f * Radius(), 1e-2f) << Case[0].X << "," << Case[0].Y;
+		const FVector MidpointAfter = (A->GetActorLocation() + B->GetActorLocation()) * 0.5f;
+		EXPECT_NEAR(MidpointAfter.X, MidpointBefore.X, 1e-2f);
+		EXPECT_NEAR(MidpointAfter.Y, MidpointBefore.Y, 1e-2f);
+		A->Destroy();
+		B->Destroy();
+	}
+}
+
+TEST_F(PawnBlockingTest, PawnsBlockOnlyWhenBothBlockTheOther)
+{
+	struct FCase
+	{
+		ECollisionResponse AResponse;
+		ECollisionResponse BResponse;
+		bool bExpectPushed;
+	};
+	const FCase Cases[] = {
+		{ECR_Block, ECR_Block, true},
+		{ECR_Ignore, ECR_Block, false},
+		{ECR_Block, ECR_Ignore, false},
+		{ECR_Overlap, ECR_Block, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		ACharacter* A = SpawnStandingCharacter(0.f, 0.f);
+		ACharacter* B = SpawnStandingCharacter(20.f, 0.f);
+		A->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, Case.AResponse);
+		B->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, Case.BResponse);
+
+		World->Tick(0.01f);
+
+		EXPECT_EQ(HorizontalDistance(*A, *B) > 21.f, Case.bExpectPushed) << int(Case.AResponse) << " " << int(Case.BResponse);
+		A->Destroy();
+		B->Destroy();
+	}
+}
+
+TEST_F(PawnBlockingTest, APawnWalksThroughACapsuleThatIgnoresPawns)
+{
+	ACharacter* Walker = SpawnStandingCharacter(0.f, 0.f);
+	ACharacter* Body = SpawnStandingCharacter(300.f, 0.f);
+	Body->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Ignore);
+	for (int32 Frame = 0; Frame < 120; ++Frame)
+	{
+		Walker->AddMovementInput(FVector(1.f, 0.f, 0.f));
+		World->Tick(1.f / 60.f);
+	}
+	EXPECT_GT(Walker->GetActorLocation().X, 600.f);
+	EXPECT_FLOAT_EQ(Body->GetActorLocation().X, 300.f);
+
+	// Blocking again, the body stops the walker at its side (and gives way a little).
+	Body->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Block);
+	Walker->SetActorLocation(FVector(0.f, 0.f, Walker->GetActorLocation().Z));
+	Walker->GetCharacterMovement()->Velocity = FVector();
+	for (int32 Frame = 0; Frame < 120; ++Frame)
+	{
+		Walker->AddMovementInput(FVector(1.f, 0.f, 0.f));
+		World->Tick(1.f / 60.f);
+	}
+	EXPECT_LT(Walker->GetActorLocation().X, Body->GetActorLocation().X);
+	EXPECT_NEAR(HorizontalDistance(*Walker, *Body), 2.f * Radius(), 1.f);
+}
+
+TEST_F(PawnBlockingTest, CapsulesAtDifferentHeightsDoNotBlock)
+{
+	World->BeginPlay();
+	ACharacter* Ground = SpawnStandingCharacter(0.f, 0.f);
+	ACharacter* Flyer = SpawnStandingCharacter(10.f, 0.f);
+	Flyer->GetCharacterMovement()->SetMovementMode(MOVE_Flying);
+	Flyer->SetActorLocation(FVector(10.f, 0.f, 500.f));
+
+	World->Tick(0.01f);
+
+	EXPECT_FLOAT_EQ(HorizontalDistance(*Ground, *Flyer), 10.f);
+}
+
+TEST_F(PawnBlockingTest, ACrowdEndsWithNoBlockingPairOverlapping)
+{
+	// A dense block of pawns, some pairs straddling cell borders.
+	std::vector<ACharacter*> Crowd;
+	for (int32 Row = 0; Row < 6; ++Row)
+	{
+		for (int32 Column = 0; Column < 6; ++Column)
+		{
+			Crowd.push_back(SpawnStandingCharacter(Column * 50.f - 100.f, Row * 50.f - 100.f));
+		}
+	}
+	RunFrames(60, 1.f / 60.f);
+
+	float Closest = 1e9f;
+	for (size_t I = 0; I < Crowd.size(); ++I)
+	{
+		for (size_t J = I + 1; J < Crowd.size(); ++J)
+		{
+			Closest = FMath::Min(Closest, HorizontalDistance(*Crowd[I], *Crowd[J]));
+		}
+	}
+	EXPECT_GT(Closest, 2.f * Radius() - 1.f);
+}
