@@ -94,6 +94,10 @@ using ClassVTableHelperCtorCallerType = UObject* (*)(FVTableHelper&);
 using ClassAddReferencedObjectsType = void (*)(UObject*, FReferenceCollector&);
 using StaticClassFunctionType = UClass* (*)();
 
+// The object an initializer names; the internal constructors below read it
+// before FObjectInitializer is a complete type.
+UObject* GetObjectUnderConstruction(const FObjectInitializer& ObjectInitializer);
+
 // The engine's hot-reload construction path; this engine never takes it, but
 // classes still provide the entry so that their class objects are complete.
 struct FVTableHelper
@@ -128,7 +132,7 @@ public: \
 public: \
 	static void __DefaultConstructor(const FObjectInitializer& X) \
 	{ \
-		if (void* Memory = X.GetObj()) \
+		if (void* Memory = GetObjectUnderConstruction(X)) \
 		{ \
 			new (Memory) TClass; \
 		} \
@@ -139,7 +143,7 @@ public: \
 public: \
 	static void __DefaultConstructor(const FObjectInitializer& X) \
 	{ \
-		if (void* Memory = X.GetObj()) \
+		if (void* Memory = GetObjectUnderConstruction(X)) \
 		{ \
 			new (Memory) TClass(X); \
 		} \

@@ -71,6 +71,7 @@ class TNumericProperty : public UProperty
 {
 public:
 	TNumericProperty() = default;
+	explicit TNumericProperty(FVTableHelper& Helper) : UProperty(Helper) {}
 	explicit TNumericProperty(const FObjectInitializer& ObjectInitializer) : UProperty(ObjectInitializer) {}
 	TNumericProperty(const FObjectInitializer& ObjectInitializer, ECppProperty, int32 InOffset, EPropertyFlags InFlags)
 		: UProperty(ObjectInitializer, EC_CppProperty, InOffset, InFlags | CPF_ZeroConstructor | CPF_IsPlainOldData | CPF_NoDestructor | CPF_HasGetValueTypeHash)

@@ -1,0 +1,202 @@
+#include "UObject/UObjectGlobals.h"
+
+#include "ClassInstanceIndex.h"
+#include "UObject/UObjectArray.h"
+#include "UObject/UnrealType.h"
+#include "UObjectHash.h"
+
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace
+{
+	// Marks what it is handed and queues it, so that its references are followed in turn.
+	class FMarkingCollector final : public FReferenceCollector
+	{
+	public:
+		explicit FMarkingCollector(std::vector<uint8>& InMarks) : Marks(InMarks) {}
+
+		void AddReferencedObject(UObject*& Object, const UObject* ReferencingObject) override
+		{
+			if (Object && Object->IsPendingKill())
+			{
+				Object = nullptr;
+			}
+			Mark(Object);
+		}
+
+		// Class and outer are followed but never cleared: an object always has them.
+		void Mark(UObject* Object)
+		{
+			if (!Object || Object->IsPendingKill())
+			{
+				return;
+			}
+			uint8& Marked = Marks[static_cast<size_t>(Object->GetUniqueID())];
+			if (!Marked)
+			{
+				Marked = 1;
+				Pending.push_back(Object);
+			}
+		}
+
+		UObject* PopPending()
+		{
+			if (Pending.empty())
+			{
+				return nullptr;
+			}
+			UObject* Object = Pending.back();
+			Pending.pop_back();
+			return Object;
+		}
+
+	private:
+		std::vector<uint8>& Marks;
+		std::vector<UObject*> Pending;
+	};
+
+	void CollectReferences(UObject* Object, FMarkingCollector& Collector, const std::unordered_multimap<const UObject*, UObject*>& DefaultSubobjects)
+	{
+		UClass* Class = Object->GetClass();
+		Collector.Mark(Class);
+		Collector.Mark(Object->GetOuter());
+		// An owner keeps the subobjects its constructor made, referenced or not.
+		auto [First, Last] = DefaultSubobjects.equal_range(Object);
+		for (auto It = First; It != Last; ++It)
+		{
+			Collector.Mark(It->second);
+		}
+		if (!Class)
+		{
+			return;
+		}
+		for (UProperty* Property = Class->PropertyLink; Property; Property = Property->PropertyLinkNext)
+		{
+			if (Property->HoldsObjectReference())
+			{
+				Collector.AddReferencedObject(*static_cast<UObject**>(Property->ContainerPtrToValuePtr(Object)), Object);
+			}
+		}
+		if (Class->ClassAddReferencedObjects)
+		{
+			Class->ClassAddReferencedObjects(Object, Collector);
+		}
+	}
+
+	// An object whose outer goes does not outlive it.
+	bool IsKept(const UObject* Object, const std::vector<uint8>& Marks, std::vector<int8>& Kept)
+	{
+		int8& Result = Kept[static_cast<size_t>(Object->GetUniqueID())];
+		if (Result == 0)
+		{
+			const UObject* Outer = Object->GetOuter();
+			Result = Marks[static_cast<size_t>(Object->GetUniqueID())] && (!Outer || IsKept(Outer, Marks, Kept)) ? 1 : -1;
+		}
+		return Result > 0;
+	}
+}
+
+void MarkUnreachableObjects()
+{
+	const size_t SlotCount = static_cast<size_t>(GUObjectArray.Num());
+	std::vector<uint8> Marks(SlotCount, 0);
+	FMarkingCollector Collector(Marks);
+	std::unordered_multimap<const UObject*, UObject*> DefaultSubobjects;
+	for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
+	{
+		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+		Item->Flags = Item->Flags & ~EInternalObjectFlags::Unreachable;
+		UObject* Object = Item->Object;
+		if (!Object)
+		{
+			continue;
+		}
+		if (Object->IsRooted())
+		{
+			Collector.Mark(Object);
+		}
+		if (Object->HasAnyFlags(RF_DefaultSubObject) && Object->GetOuter())
+		{
+			DefaultSubobjects.emplace(Object->GetOuter(), Object);
+		}
+	}
+	while (UObject* Object = Collector.PopPending())
+	{
+		CollectReferences(Object, Collector, DefaultSubobjects);
+	}
+	std::vector<int8> Kept(SlotCount, 0);
+	for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
+	{
+		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
+		if (Item->Object && !IsKept(Item->Object, Marks, Kept))
+		{
+			Item->Flags = Item->Flags | EInternalObjectFlags::Unreachable;
+		}
+	}
+}
+
+void PurgeUnreachableObjects()
+{
+	std::vector<UObject*> Doomed;
+	for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
+	{
+		UObject* Object = GUObjectArray.IndexToObject(Index)->Object;
+		if (Object && Object->IsUnreachable())
+		{
+			Doomed.push_back(Object);
+		}
+	}
+	if (Doomed.empty())
+	{
+		return;
+	}
+	UE_LOG(LogGarbage, Log, "Collecting %d unreachable objects", static_cast<int32>(Doomed.size()));
+	for (UObject* Object : Doomed)
+	{
+		Object->BeginDestroy();
+	}
+	// Every index forgets the doomed objects before any of them is destroyed,
+	// since a destroyed class can no longer answer for its instances.
+	std::set<UClass*> ClassesToPrune;
+	for (UObject* Object : Doomed)
+	{
+		FUObjectHash::Remove(Object);
+		if (UClass* Class = Object->GetClass())
+		{
+			ClassesToPrune.insert(Class);
+		}
+		if (Object->IsA(UClass::StaticClass()))
+		{
+			FClassInstanceIndex::RemoveDerivedClass(static_cast<UClass*>(Object));
+		}
+	}
+	for (UClass* Class : ClassesToPrune)
+	{
+		if (!Class->IsUnreachable())
+		{
+			FClassInstanceIndex::RemoveUnreachable(Class);
+		}
+	}
+	std::vector<int32> Slots;
+	for (UObject* Object : Doomed)
+	{
+		Slots.push_back(Object->GetUniqueID());
+	}
+	for (UObject* Object : Doomed)
+	{
+		Object->~UObject();
+	}
+	for (size_t Index = 0; Index < Doomed.size(); ++Index)
+	{
+		FMemory::Free(Doomed[Index]);
+		GUObjectArray.FreeIndex(Slots[Index]);
+	}
+}
+
+void CollectGarbage()
+{
+	MarkUnreachableObjects();
+	PurgeUnreachableObjects();
+}
