@@ -10,8 +10,11 @@ endfunction()
 
 # Modules register their classes and themselves from static initializers, so
 # an executable must keep every object file of them, referenced or not.
+# The override keeps the whole-archive link when a module also comes in as a
+# dependency of another module.
 function(quon_link_whole TARGET)
   foreach(LIB ${ARGN})
-    target_link_libraries(${TARGET} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${LIB}>")
+    target_link_libraries(${TARGET} PRIVATE ${LIB})
+    set_property(TARGET ${TARGET} APPEND PROPERTY LINK_LIBRARY_OVERRIDE_${LIB} WHOLE_ARCHIVE)
   endforeach()
 endfunction()

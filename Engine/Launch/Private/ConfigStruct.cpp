@@ -1,0 +1,97 @@
+#include "ConfigStruct.h"
+
+#include "TextUtils.h"
+
+namespace
+{
+	// Splits at the commas that lie outside quotes.
+	bool SplitFields(std::string_view Body, std::vector<std::string_view>& OutParts, std::string& OutError)
+	{
+		bool bInQuotes = false;
+		size_t Start = 0;
+		for (size_t Index = 0; Index < Body.size(); ++Index)
+		{
+			if (Body[Index] == '"')
+			{
+				bInQuotes = !bInQuotes;
+			}
+			else if (Body[Index] == ',' && !bInQuotes)
+			{
+				OutParts.push_back(Body.substr(Start, Index - Start));
+				Start = Index + 1;
+			}
+		}
+		if (bInQuotes)
+		{
+			OutError = "unterminated quote";
+			return false;
+		}
+		OutParts.push_back(Body.substr(Start));
+		return true;
+	}
+
+	bool Unquote(std::string_view Value, std::string& OutValue)
+	{
+		if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"')
+		{
+			Value = Value.substr(1, Value.size() - 2);
+		}
+		if (Value.find('"') != std::string_view::npos)
+		{
+			return false;
+		}
+		OutValue = std::string(Value);
+		return true;
+	}
+}
+
+bool FConfigStruct::Parse(const std::string& Text, std::string& OutError)
+{
+	Fields.clear();
+	const std::string_view Trimmed = FTextUtils::Trim(Text);
+	if (Trimmed.size() < 2 || Trimmed.front() != '(' || Trimmed.back() != ')')
+	{
+		OutError = "expected a (Name=Value,...) struct";
+		return false;
+	}
+	std::vector<std::string_view> Parts;
+	if (!SplitFields(Trimmed.substr(1, Trimmed.size() - 2), Parts, OutError))
+	{
+		return false;
+	}
+	for (const std::string_view Part : Parts)
+	{
+		const size_t Equals = Part.find('=');
+		const std::string Name(FTextUtils::Trim(Part.substr(0, Equals)));
+		std::string Value;
+		if (Equals == std::string_view::npos || Name.empty())
+		{
+			OutError = "expected Name=Value, got '" + std::string(FTextUtils::Trim(Part)) + "'";
+			return false;
+		}
+		if (!Unquote(FTextUtils::Trim(Part.substr(Equals + 1)), Value))
+		{
+			OutError = "stray quote in the value of " + Name;
+			return false;
+		}
+		if (Find(Name))
+		{
+			OutError = "field " + Name + " given twice";
+			return false;
+		}
+		Fields.emplace_back(Name, Value);
+	}
+	return true;
+}
+
+const std::string* FConfigStruct::Find(const std::string& Name) const
+{
+	for (const auto& [FieldName, Value] : Fields)
+	{
+		if (FieldName == Name)
+		{
+			return &Value;
+		}
+	}
+	return nullptr;
+}

@@ -1,0 +1,131 @@
+#include "Launch/ContentLoader.h"
+
+#include "BlueprintAsset.h"
+#include "JsonFile.h"
+#include "Log.h"
+#include "MapAsset.h"
+#include "UObject/Package.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace
+{
+	const std::string ContentRoot = "/Game/";
+
+	// The asset's "Type" must be the one the caller expects.
+	bool CheckAssetType(const nlohmann::json& Root, const char* Expected, std::string& OutError)
+	{
+		std::string Type;
+		if (!Root.is_object())
+		{
+			OutError = "the asset must be an object, not " + FJsonFile::DescribeType(Root);
+			return false;
+		}
+		if (!FJsonFile::ReadString(Root, "Type", true, "", Type, OutError))
+		{
+			return false;
+		}
+		if (Type != Expected)
+		{
+			OutError = "is a \"" + Type + "\" asset, not a \"" + Expected + "\"";
+			return false;
+		}
+		return true;
+	}
+}
+
+FContentLoader::FContentLoader(const std::string& InContentDir) : ContentDir(InContentDir)
+{
+}
+
+bool FContentLoader::GetAssetFile(const std::string& PackageName, std::string& OutFile) const
+{
+	if (PackageName.rfind(ContentRoot, 0) != 0)
+	{
+		return false;
+	}
+	const std::string Relative = PackageName.substr(ContentRoot.size());
+	const std::filesystem::path RelativePath(Relative);
+	// Object paths and folder escapes are no package names.
+	const bool bHasBadSegment = std::any_of(RelativePath.begin(), RelativePath.end(), [](const std::filesystem::path& Segment) { return Segment == ".."; });
+	if (Relative.empty() || Relative.back() == '/' || Relative.find('.') != std::string::npos || bHasBadSegment)
+	{
+		return false;
+	}
+	OutFile = (std::filesystem::path(ContentDir) / (Relative + ".json")).string();
+	return true;
+}
+
+UPackage* FContentLoader::LoadPackage(const FString& PackageName)
+{
+	const std::string Name = PackageName.ToUtf8();
+	if (UPackage* Existing = FindPackage(nullptr, *PackageName))
+	{
+		return Existing;
+	}
+	UPackage* Package = nullptr;
+	std::string Error;
+	if (!LoadBlueprint(Name, Package, Error))
+	{
+		++ErrorCount;
+		UE_LOG(LogContent, Error, "%s", Error.c_str());
+		return nullptr;
+	}
+	return Package;
+}
+
+bool FContentLoader::LoadBlueprint(const std::string& PackageName, UPackage*& OutPackage, std::string& OutError)
+{
+	std::string File;
+	if (!GetAssetFile(PackageName, File))
+	{
+		OutError = "'" + PackageName + "' is not a content path (/Game/...)";
+		return false;
+	}
+	if (std::find(PackagesLoading.begin(), PackagesLoading.end(), PackageName) != PackagesLoading.end())
+	{
+		OutError = File + ": the parent classes of " + PackageName + " lead back to itself";
+		return false;
+	}
+	nlohmann::json Root;
+	if (!FJsonFile::Read(File, Root, OutError))
+	{
+		return false;
+	}
+	FBlueprintAsset Asset;
+	PackagesLoading.push_back(PackageName);
+	const bool bParsed = CheckAssetType(Root, "Blueprint", OutError) && Asset.Parse(Root, OutError);
+	PackagesLoading.pop_back();
+	if (!bParsed)
+	{
+		OutError = File + ": " + OutError;
+		return false;
+	}
+	OutPackage = Asset.Create(PackageName);
+	return true;
+}
+
+bool FContentLoader::LoadMap(UWorld& World, const std::string& MapName, FTransform& OutPlayerStart, std::string& OutError)
+{
+	std::string File = MapName;
+	if (MapName.rfind(ContentRoot, 0) == 0 && !GetAssetFile(MapName, File))
+	{
+		OutError = "'" + MapName + "' is not a content path";
+		return false;
+	}
+	nlohmann::json Root;
+	FMapAsset Map;
+	if (!FJsonFile::Read(File, Root, OutError))
+	{
+		return false;
+	}
+	if (!CheckAssetType(Root, "Map", OutError) || !Map.Parse(Root, OutError))
+	{
+		OutError = File + ": " + OutError;
+		return false;
+	}
+	Map.SpawnActors(World);
+	OutPlayerStart = Map.GetPlayerStart();
+	return true;
+}

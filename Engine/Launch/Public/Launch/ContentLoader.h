@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Containers/UnrealString.h"
+#include "Math/Transform.h"
+
+#include <string>
+#include <vector>
+
+class UPackage;
+class UWorld;
+
+// The project's content: "/Game/X/Y" is the JSON file <content>/X/Y.json.
+// Blueprint assets become classes when the object system asks for their
+// package; maps are opened into a world.
+class FContentLoader
+{
+public:
+	explicit FContentLoader(const std::string& InContentDir);
+
+	// The asset file of a content path; false when the path is no "/Game/" path.
+	bool GetAssetFile(const std::string& PackageName, std::string& OutFile) const;
+
+	// The package loader of the object system: a Blueprint asset becomes its
+	// package with the class "Y_C" in it. Null, after logging why, when the
+	// asset is missing, malformed or not a Blueprint.
+	UPackage* LoadPackage(const FString& PackageName);
+
+	// Opens the map MapName (a "/Game/" path or a file path) into World. The
+	// whole map is checked first: on an error nothing is spawned and
+	// OutError names the file and the problem.
+	bool LoadMap(UWorld& World, const std::string& MapName, FTransform& OutPlayerStart, std::string& OutError);
+
+	// Packages that failed to load so far, each of them logged.
+	int32 GetErrorCount() const { return ErrorCount; }
+
+private:
+	bool LoadBlueprint(const std::string& PackageName, UPackage*& OutPackage, std::string& OutError);
+
+	std::string ContentDir;
+	// Packages being loaded: a Blueprint whose parents lead back to itself is an error.
+	std::vector<std::string> PackagesLoading;
+	int32 ErrorCount = 0;
+};

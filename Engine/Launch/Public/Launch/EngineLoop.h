@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Launch/GameMapsSettings.h"
+#include "Launch/ProjectDescriptor.h"
+
+#include <memory>
+#include <string>
+
+class FContentLoader;
+class UClass;
+class IEngineLoopHooks;
+class UWorld;
+
+// The engine's life: start-up (project, content, classes, modules,
+// configuration), the world with its map and game mode, the frames, and
+// shut-down. Every failing step returns false with the reason in OutError.
+class FEngineLoop
+{
+public:
+	FEngineLoop();
+	~FEngineLoop();
+	FEngineLoop(const FEngineLoop&) = delete;
+	FEngineLoop& operator=(const FEngineLoop&) = delete;
+
+	// ProjectPath is a project file or its folder; empty looks in the current
+	// folder and the one above it.
+	bool PreInit(const std::string& ProjectPath, std::string& OutError);
+	// MapName is a "/Game/" path or a file path; empty opens the configured default map.
+	bool Init(const std::string& MapName, std::string& OutError);
+	// One frame, then garbage collection.
+	void Tick(float DeltaSeconds);
+	// Frames until an exit is requested or MaxFrames have run; returns the frames run.
+	int32 Run(int32 MaxFrames, float DeltaSeconds, IEngineLoopHooks* Hooks = nullptr);
+	// Unloads the modules and tears the world down.
+	void Exit();
+
+	UWorld* GetWorld() const { return World; }
+	const FProjectDescriptor& GetProject() const { return Project; }
+	const FGameMapsSettings& GetMapsSettings() const { return MapsSettings; }
+	FContentLoader* GetContentLoader() const { return ContentLoader.get(); }
+
+private:
+	bool ReadConfig(std::string& OutError);
+	bool CheckContentErrors(std::string& OutError) const;
+	UClass* FindGameModeClass(std::string& OutError) const;
+
+	FProjectDescriptor Project;
+	FGameMapsSettings MapsSettings;
+	std::unique_ptr<FContentLoader> ContentLoader;
+	UWorld* World = nullptr;
+	bool bModulesLoaded = false;
+};

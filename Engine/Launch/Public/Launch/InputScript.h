@@ -1,0 +1,56 @@
+#pragma once
+
+#include "GameFramework/PlayerInput.h"
+
+#include <string>
+#include <vector>
+
+class UWorld;
+
+// Scripted input for headless runs, one event a line:
+//   <frame> down <Key>          <frame> up <Key>
+//   <frame> axis <Key> <value>  (an analog key's value for that frame only)
+//   <frame> pause               <frame> resume
+//   <frame> dt <seconds>        (the frame time from that frame on)
+// "#" starts a comment. Frames count from 0; a frame's events take effect
+// before that frame's input processing.
+class FInputScript
+{
+public:
+	enum class EEventType : uint8
+	{
+		KeyDown,
+		KeyUp,
+		Axis,
+		Pause,
+		Resume,
+		DeltaTime,
+	};
+
+	struct FEvent
+	{
+		int32 Frame = 0;
+		EEventType Type = EEventType::KeyDown;
+		FKey Key;
+		float Value = 0.f;
+		int32 Line = 0;
+	};
+
+	// Errors read "FILE:LINE: message".
+	bool Read(const std::string& Path, std::string& OutError);
+	bool Parse(const std::string& Text, const std::string& FileName, std::string& OutError);
+
+	// Feeds the frame's events to the world's first player controller and
+	// the world, and updates the frame time when the script changes it.
+	void ApplyFrame(int32 Frame, UWorld& World, float& InOutDeltaSeconds) const;
+
+	// By frame, and within a frame in file order.
+	const std::vector<FEvent>& GetEvents() const { return Events; }
+
+private:
+	static bool ParseLine(const std::string& Line, FEvent& OutEvent, bool& bOutIsEvent, std::string& OutReason);
+	static bool ParseKey(const std::string& Name, bool bAnalog, FKey& OutKey, std::string& OutReason);
+	static void ApplyEvent(const FEvent& Event, UWorld& World, float& InOutDeltaSeconds);
+
+	std::vector<FEvent> Events;
+};
