@@ -146,9 +146,14 @@ void UWorld::DestroyWorld()
 
 AActor* UWorld::SpawnActor(UClass* Class, const FTransform& Transform, const FActorSpawnParameters& SpawnParameters)
 {
-	if (!Class || !Class->IsChildOf(AActor::StaticClass()))
+	if (!Class)
 	{
-		UE_LOG(LogSpawn, Warning, "SpawnActor failed because %s is not an actor class", Class ? Class->GetName().ToUtf8().c_str() : "no class");
+		UE_LOG(LogSpawn, Warning, "SpawnActor failed because no class was given");
+		return nullptr;
+	}
+	if (!Class->IsChildOf(AActor::StaticClass()))
+	{
+		UE_LOG(LogSpawn, Warning, "SpawnActor failed because %s is not an actor class", Class->GetName().ToUtf8().c_str());
 		return nullptr;
 	}
 	if (Class->HasAnyClassFlags(CLASS_Abstract))
@@ -187,7 +192,7 @@ AGameModeBase* UWorld::SpawnGameMode(UClass* GameModeClass, const FTransform& Pl
 {
 	if (!GameModeClass || !GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
 	{
-		UE_LOG(LogWorld, Error, "Cannot spawn the game mode: %s is not a game mode class", GameModeClass ? GameModeClass->GetName().ToUtf8().c_str() : "no class");
+		UE_LOG(LogWorld, Error, "Cannot spawn the game mode: %s is not a game mode class", GameModeClass ? GameModeClass->GetName().ToUtf8().c_str() : "None");
 		return nullptr;
 	}
 	GameMode = Cast<AGameModeBase>(SpawnActor(GameModeClass, FTransform()));
