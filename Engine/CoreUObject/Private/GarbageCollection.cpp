@@ -11,15 +11,43 @@
 
 namespace
 {
+	// An object inside an object pending kill goes with it, so it counts as
+	// pending kill too: nothing keeps it and references to it are cleared.
+	class FDoomedObjects
+	{
+	public:
+		explicit FDoomedObjects(size_t SlotCount) : States(SlotCount, EState::Unknown) {}
+
+		bool IsDoomed(const UObject* Object)
+		{
+			EState& State = States[static_cast<size_t>(Object->GetUniqueID())];
+			if (State == EState::Unknown)
+			{
+				const UObject* Outer = Object->GetOuter();
+				State = Object->IsPendingKill() || (Outer && IsDoomed(Outer)) ? EState::Doomed : EState::Live;
+			}
+			return State == EState::Doomed;
+		}
+
+	private:
+		enum class EState : uint8
+		{
+			Unknown,
+			Live,
+			Doomed,
+		};
+		std::vector<EState> States;
+	};
+
 	// Marks what it is handed and queues it, so that its references are followed in turn.
 	class FMarkingCollector final : public FReferenceCollector
 	{
 	public:
-		explicit FMarkingCollector(std::vector<uint8>& InMarks) : Marks(InMarks) {}
+		FMarkingCollector(size_t SlotCount) : Marks(SlotCount, 0), Doomed(SlotCount) {}
 
 		void AddReferencedObject(UObject*& Object, const UObject* ReferencingObject) override
 		{
-			if (Object && Object->IsPendingKill())
+			if (Object && Doomed.IsDoomed(Object))
 			{
 				Object = nullptr;
 			}
@@ -29,7 +57,7 @@ namespace
 		// Class and outer are followed but never cleared: an object always has them.
 		void Mark(UObject* Object)
 		{
-			if (!Object || Object->IsPendingKill())
+			if (!Object || Doomed.IsDoomed(Object))
 			{
 				return;
 			}
@@ -52,8 +80,11 @@ namespace
 			return Object;
 		}
 
+		bool IsMarked(const UObject* Object) const { return Marks[static_cast<size_t>(Object->GetUniqueID())] != 0; }
+
 	private:
-		std::vector<uint8>& Marks;
+		std::vector<uint8> Marks;
+		FDoomedObjects Doomed;
 		std::vector<UObject*> Pending;
 	};
 
@@ -84,25 +115,11 @@ namespace
 			Class->ClassAddReferencedObjects(Object, Collector);
 		}
 	}
-
-	// An object whose outer goes does not outlive it.
-	bool IsKept(const UObject* Object, const std::vector<uint8>& Marks, std::vector<int8>& Kept)
-	{
-		int8& Result = Kept[static_cast<size_t>(Object->GetUniqueID())];
-		if (Result == 0)
-		{
-			const UObject* Outer = Object->GetOuter();
-			Result = Marks[static_cast<size_t>(Object->GetUniqueID())] && (!Outer || IsKept(Outer, Marks, Kept)) ? 1 : -1;
-		}
-		return Result > 0;
-	}
 }
 
 void MarkUnreachableObjects()
 {
-	const size_t SlotCount = static_cast<size_t>(GUObjectArray.Num());
-	std::vector<uint8> Marks(SlotCount, 0);
-	FMarkingCollector Collector(Marks);
+	FMarkingCollector Collector(static_cast<size_t>(GUObjectArray.Num()));
 	std::unordered_multimap<const UObject*, UObject*> DefaultSubobjects;
 	for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
 	{
@@ -126,11 +143,10 @@ void MarkUnreachableObjects()
 	{
 		CollectReferences(Object, Collector, DefaultSubobjects);
 	}
-	std::vector<int8> Kept(SlotCount, 0);
 	for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
 	{
 		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
-		if (Item->Object && !IsKept(Item->Object, Marks, Kept))
+		if (Item->Object && !Collector.IsMarked(Item->Object))
 		{
 			Item->Flags = Item->Flags | EInternalObjectFlags::Unreachable;
 		}

@@ -1,0 +1,107 @@
+#include "TestClasses.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using testing::ElementsAreArray;
+
+namespace
+{
+	class ObjectIteration : public testing::Test
+	{
+	protected:
+		void SetUp() override { CollectGarbage(); }
+		void TearDown() override
+		{
+			for (UObject* Object : Made)
+			{
+				if (Object->IsRooted())
+				{
+					Object->RemoveFromRoot();
+				}
+			}
+			CollectGarbage();
+		}
+
+		template <typename T>
+		T* Make()
+		{
+			T* Object = NewObject<T>();
+			Object->AddToRoot();
+			Made.push_back(Object);
+			return Object;
+		}
+
+		static std::vector<UObject*> Walk(UClass* Class, bool bIncludeDerived = true, EObjectFlags ExclusionFlags = RF_ClassDefaultObject)
+		{
+			TArray<UObject*> Found;
+			GetObjectsOfClass(Class, Found, bIncludeDerived, ExclusionFlags);
+			return std::vector<UObject*>(Found.begin(), Found.end());
+		}
+
+		static std::vector<UObject*> InArrayOrder(std::vector<UObject*> Objects)
+		{
+			std::sort(Objects.begin(), Objects.end(), [](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
+			return Objects;
+		}
+
+		std::vector<UObject*> Made;
+	};
+}
+
+TEST_F(ObjectIteration, WalkListsTheClassAndItsSubclassesInObjectArrayOrder)
+{
+	UTestObject* First = Make<UTestObject>();
+	UTestDerived* Second = Make<UTestDerived>();
+	UTestObject* Third = Make<UTestObject>();
+	EXPECT_THAT(Walk(UTestObject::StaticClass()), ElementsAreArray(InArrayOrder({First, Second, Third})));
+	EXPECT_THAT(Walk(UTestObject::StaticClass(), false), ElementsAreArray(InArrayOrder({First, Third})));
+	EXPECT_THAT(Walk(UTestDerived::StaticClass()), ElementsAreArray({static_cast<UObject*>(Second)}));
+}
+
+TEST_F(ObjectIteration, ReusedSlotsKeepTheWalkInArrayOrderNotCreationOrder)
+{
+	UTestObject* First = Make<UTestObject>();
+	UTestObject* Doomed = Make<UTestObject>();
+	UTestObject* Last = Make<UTestObject>();
+	const int32 FreedSlot = Doomed->GetUniqueID();
+	Doomed->RemoveFromRoot();
+	std::erase(Made, Doomed);
+	CollectGarbage();
+	UTestDerived* Newcomer = Make<UTestDerived>();
+	ASSERT_EQ(Newcomer->GetUniqueID(), FreedSlot);
+	EXPECT_THAT(Walk(UTestObject::StaticClass()), ElementsAreArray(InArrayOrder({First, Newcomer, Last})));
+}
+
+TEST_F(ObjectIteration, WalkSkipsDefaultObjectsAndUnreachableButVisitsPendingKill)
+{
+	UTestObject* Alive = Make<UTestObject>();
+	UTestObject* Dying = Make<UTestObject>();
+	UTestObject* Dropped = Make<UTestObject>();
+	UObject* Default = UTestObject::StaticClass()->GetDefaultObject();
+
+	Dying->MarkPendingKill();
+	EXPECT_THAT(Walk(UTestObject::StaticClass(), false), ElementsAreArray(InArrayOrder({Alive, Dying, Dropped})));
+	const std::vector<UObject*> WithDefaults = Walk(UTestObject::StaticClass(), false, RF_NoFlags);
+	EXPECT_NE(std::find(WithDefaults.begin(), WithDefaults.end(), Default), WithDefaults.end());
+
+	Dropped->RemoveFromRoot();
+	MarkUnreachableObjects();
+	EXPECT_THAT(Walk(UTestObject::StaticClass(), false), ElementsAreArray({static_cast<UObject*>(Alive)}));
+	PurgeUnreachableObjects();
+	std::erase(Made, Dying);
+	std::erase(Made, Dropped);
+	EXPECT_THAT(Walk(UTestObject::StaticClass(), false), ElementsAreArray({static_cast<UObject*>(Alive)}));
+}
+
+TEST_F(ObjectIteration, WalkIsASnapshot)
+{
+	UTestObject* Existing = Make<UTestObject>();
+	TArray<UObject*> Found;
+	GetObjectsOfClass(UTestObject::StaticClass(), Found);
+	Make<UTestObject>();
+	ASSERT_EQ(Found.Num(), 1);
+	EXPECT_EQ(Found[0], Existing);
+}
