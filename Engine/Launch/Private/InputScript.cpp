@@ -126,7 +126,7 @@ bool FInputScript::ParseLine(const std::string& Line, FEvent& OutEvent, bool& bO
 
 bool FInputScript::ParseKey(const std::string& Name, bool bAnalog, FKey& OutKey, std::string& OutReason)
 {
-	const FName KeyName(Name.c_str(), FNAME_Find);
+	const FName KeyName(Name.c_str());
 	if (!EKeys::IsKnownKeyName(KeyName))
 	{
 		OutReason = "unknown key name '" + Name + "'";

@@ -47,7 +47,7 @@ namespace
 			{
 				return Fail("missing Key", OutError);
 			}
-			if (!EKeys::IsKnownKeyName(FName(KeyName->c_str(), FNAME_Find)))
+			if (!EKeys::IsKnownKeyName(FName(KeyName->c_str())))
 			{
 				return Fail("unknown key name '" + *KeyName + "'", OutError);
 			}

@@ -1,0 +1,231 @@
+#include "GameWindowSession.h"
+
+#include "FontLocator.h"
+#include "PngWriter.h"
+#include "SceneSnapshot.h"
+
+#include "EngineMinimal.h"
+#include "HAL/PlatformMisc.h"
+#include "Launch/EngineLoop.h"
+#include "Misc/PrimaryGameModule.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+namespace
+{
+	constexpr const char* HudFontFamily = "DejaVu Sans";
+
+	int32 Fail(int32 ExitCode, const std::string& Error)
+	{
+		std::fprintf(stderr, "quon: %s\n", Error.c_str());
+		return ExitCode;
+	}
+}
+
+FGameWindowSession::FGameWindowSession(FEngineLoop& InLoop, const FWindowOptions& InOptions)
+	: Loop(InLoop), Options(InOptions), Input(&Recorder), Hud(std::make_unique<FHudRenderer>())
+{
+}
+
+FGameWindowSession::~FGameWindowSession()
+{
+	Hud.reset();
+	if (Context)
+	{
+		SDL_GL_DeleteContext(Context);
+	}
+	if (Window)
+	{
+		SDL_DestroyWindow(Window);
+	}
+	if (bTtfStarted)
+	{
+		TTF_Quit();
+	}
+	if (bVideoStarted)
+	{
+		SDL_QuitSubSystem(SDL_INIT_VIDEO);
+	}
+}
+
+int32 FGameWindowSession::Run()
+{
+	if (const int32 ExitCode = Open())
+	{
+		return ExitCode;
+	}
+	const int32 MaxFrames = Options.ScreenshotPath.empty() ? std::numeric_limits<int32>::max() : Options.MaxFrames;
+	LastFrameCounter = SDL_GetPerformanceCounter();
+	return Finish(Loop.Run(MaxFrames, MinFrameSeconds, this));
+}
+
+int32 FGameWindowSession::Open()
+{
+	// The cheap checks of the options come before the window appears.
+	if (!Options.ScreenshotPath.empty() && Options.MaxFrames <= 0)
+	{
+		return Fail(2, "--screenshot needs --frames of at least 1");
+	}
+	std::string Error;
+	std::string FontFilePath;
+	if (!FFontLocator::FindFontFile(HudFontFamily, FontFilePath, Error))
+	{
+		return Fail(2, Error);
+	}
+	if (TTF_Init() != 0)
+	{
+		return Fail(1, std::string("cannot start SDL2_ttf: ") + TTF_GetError());
+	}
+	bTtfStarted = true;
+	if (!Hud->LoadFont(FontFilePath, Error))
+	{
+		return Fail(2, Error);
+	}
+	if (!Options.RecordPath.empty() && !Recorder.Open(Options.RecordPath, Error))
+	{
+		return Fail(2, Error);
+	}
+	return OpenWindow();
+}
+
+int32 FGameWindowSession::OpenWindow()
+{
+	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+	{
+		return Fail(1, std::string("cannot open a window: ") + SDL_GetError());
+	}
+	bVideoStarted = true;
+	// Fixed-function drawing needs the compatibility profile.
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+	SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+	const std::string Title = FString(GInternalGameName).ToUtf8();
+	Window = SDL_CreateWindow(Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Options.Width, Options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+	if (!Window)
+	{
+		return Fail(1, std::string("cannot open a window: ") + SDL_GetError());
+	}
+	Context = SDL_GL_CreateContext(Window);
+	if (!Context)
+	{
+		return Fail(1, std::string("cannot create an OpenGL context: ") + SDL_GetError());
+	}
+	// Vsync paces the frames where the display offers it; the frame time comes from the clock either way.
+	SDL_GL_SetSwapInterval(1);
+	SetMouseCaptured((SDL_GetWindowFlags(Window) & SDL_WINDOW_INPUT_FOCUS) != 0);
+	return 0;
+}
+
+int32 FGameWindowSession::Finish(int32 FramesRun)
+{
+	std::string Error;
+	if (Recorder.IsOpen() && !Recorder.Close(FramesRun, Error))
+	{
+		return Fail(1, Error);
+	}
+	if (!ScreenshotError.empty())
+	{
+		return Fail(2, ScreenshotError);
+	}
+	return 0;
+}
+
+void FGameWindowSession::BeforeFrame(int32 FrameIndex, float& InOutDeltaSeconds)
+{
+	PollEvents(FrameIndex);
+	InOutDeltaSeconds = MeasureFrameTime();
+	if (Recorder.IsOpen())
+	{
+		Recorder.RecordFrameTime(FrameIndex, InOutDeltaSeconds);
+	}
+	Input.EndFrameInput(FrameIndex, FindPlayerInput());
+}
+
+void FGameWindowSession::AfterFrame(int32 FrameIndex, float DeltaSeconds)
+{
+	Render(DeltaSeconds);
+	if (!Options.ScreenshotPath.empty() && FrameIndex + 1 == Options.MaxFrames)
+	{
+		SaveScreenshot(ScreenshotError);
+	}
+	SDL_GL_SwapWindow(Window);
+}
+
+void FGameWindowSession::PollEvents(int32 FrameIndex)
+{
+	SDL_Event Event;
+	while (SDL_PollEvent(&Event))
+	{
+		if (Event.type == SDL_QUIT)
+		{
+			// Closing the window ends the game the way "Exit" does.
+			FPlatformMisc::RequestExit(false);
+		}
+		else if (Event.type == SDL_WINDOWEVENT && (Event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || Event.window.event == SDL_WINDOWEVENT_FOCUS_LOST))
+		{
+			SetMouseCaptured(Event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+		}
+		else
+		{
+			Input.HandleEvent(Event, FrameIndex, FindPlayerInput());
+		}
+	}
+}
+
+float FGameWindowSession::MeasureFrameTime()
+{
+	const uint64 Now = SDL_GetPerformanceCounter();
+	const double Seconds = static_cast<double>(Now - LastFrameCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+	LastFrameCounter = Now;
+	return FMath::Clamp(static_cast<float>(Seconds), MinFrameSeconds, MaxFrameSeconds);
+}
+
+void FGameWindowSession::SetMouseCaptured(bool bCaptured) const
+{
+	// Relative mode hides the pointer and reports motion without the window's edges stopping it.
+	SDL_SetRelativeMouseMode(bCaptured ? SDL_TRUE : SDL_FALSE);
+}
+
+void FGameWindowSession::Render(float DeltaSeconds)
+{
+	int32 Width = 0;
+	int32 Height = 0;
+	SDL_GL_GetDrawableSize(Window, &Width, &Height);
+	const FSceneSnapshot Snapshot = FSceneSnapshot::Capture(*Loop.GetWorld());
+	SceneRenderer.Draw(Snapshot, Animator.Animate(Snapshot.Characters, DeltaSeconds), Width, Height);
+	Hud->Draw(Snapshot.HudPanels, Width, Height);
+}
+
+bool FGameWindowSession::SaveScreenshot(std::string& OutError) const
+{
+	int32 Width = 0;
+	int32 Height = 0;
+	SDL_GL_GetDrawableSize(Window, &Width, &Height);
+	std::vector<uint8> Pixels(static_cast<size_t>(Width) * static_cast<size_t>(Height) * 3);
+	glFinish();
+	glPixelStorei(GL_PACK_ALIGNMENT, 1);
+	glReadBuffer(GL_BACK);
+	glReadPixels(0, 0, Width, Height, GL_RGB, GL_UNSIGNED_BYTE, Pixels.data());
+	// OpenGL's rows run bottom up; the image's top down.
+	const size_t RowBytes = static_cast<size_t>(Width) * 3;
+	std::vector<uint8> TopDown(Pixels.size());
+	for (int32 Row = 0; Row < Height; ++Row)
+	{
+		std::copy_n(Pixels.begin() + static_cast<std::ptrdiff_t>(RowBytes * static_cast<size_t>(Height - 1 - Row)), RowBytes,
+			TopDown.begin() + static_cast<std::ptrdiff_t>(RowBytes * static_cast<size_t>(Row)));
+	}
+	return FPngWriter::Write(Options.ScreenshotPath, Width, Height, TopDown, OutError);
+}
+
+UPlayerInput* FGameWindowSession::FindPlayerInput() const
+{
+	const APlayerController* PlayerController = Loop.GetWorld()->GetFirstPlayerController();
+	return PlayerController ? PlayerController->PlayerInput : nullptr;
+}

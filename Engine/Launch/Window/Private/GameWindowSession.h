@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CharacterAnimator.h"
+#include "HudRenderer.h"
+#include "InputRecorder.h"
+#include "SceneRenderer.h"
+#include "WindowInput.h"
+
+#include "Launch/EngineLoopHooks.h"
+#include "Window/GameWindow.h"
+
+#include <SDL_video.h>
+
+#include <memory>
+#include <string>
+
+class FEngineLoop;
+class UPlayerInput;
+
+// One run of the game in a window: opens the window, then around each frame
+// of the engine loop gathers the window's input, measures the frame on the
+// real clock, and draws the world and its head-up display.
+class FGameWindowSession : public IEngineLoopHooks
+{
+public:
+	FGameWindowSession(FEngineLoop& InLoop, const FWindowOptions& InOptions);
+	~FGameWindowSession() override;
+	FGameWindowSession(const FGameWindowSession&) = delete;
+	FGameWindowSession& operator=(const FGameWindowSession&) = delete;
+
+	// The process's exit code (see RunGameWindow).
+	int32 Run();
+
+	void BeforeFrame(int32 FrameIndex, float& InOutDeltaSeconds) override;
+	void AfterFrame(int32 FrameIndex, float DeltaSeconds) override;
+
+	// Frames longer than this (a breakpoint, a dragged window) count as this long.
+	static constexpr float MaxFrameSeconds = 0.1f;
+	// Keeps a frame from taking no time at all when the clock has not moved.
+	static constexpr float MinFrameSeconds = 0.001f;
+
+private:
+	// Each returns an exit code; 0 when the step succeeded.
+	int32 Open();
+	int32 OpenWindow();
+	int32 Finish(int32 FramesRun);
+
+	void PollEvents(int32 FrameIndex);
+	float MeasureFrameTime();
+	void SetMouseCaptured(bool bCaptured) const;
+	void Render(float DeltaSeconds);
+	bool SaveScreenshot(std::string& OutError) const;
+	UPlayerInput* FindPlayerInput() const;
+
+	FEngineLoop& Loop;
+	const FWindowOptions& Options;
+	FInputRecorder Recorder;
+	FWindowInput Input;
+	FCharacterAnimator Animator;
+	FSceneRenderer SceneRenderer;
+	// Its textures and font go before the GL context and SDL2_ttf do.
+	std::unique_ptr<FHudRenderer> Hud;
+	SDL_Window* Window = nullptr;
+	SDL_GLContext Context = nullptr;
+	bool bVideoStarted = false;
+	bool bTtfStarted = false;
+	uint64 LastFrameCounter = 0;
+	std::string ScreenshotError;
+};

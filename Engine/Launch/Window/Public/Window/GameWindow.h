@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CoreTypes.h"
+
+#include <string>
+
+class FEngineLoop;
+
+struct FWindowOptions
+{
+	// Writes the session's input there as an input script, when set.
+	std::string RecordPath;
+	// Saves the last frame there as a PNG and ends after MaxFrames, when set.
+	std::string ScreenshotPath;
+	// 0 runs until the game ends or the window is closed.
+	int32 MaxFrames = 0;
+	int32 Width = 1280;
+	int32 Height = 720;
+};
+
+// Plays the loop's world in a window on real time until "Exit", the window is
+// closed or MaxFrames have run. The loop has been through PreInit and Init;
+// the caller calls its Exit afterwards. Returns the process's exit code: 0,
+// 2 for a bad option value or no usable font (the message on standard error),
+// 1 when the platform gives no window.
+int32 RunGameWindow(FEngineLoop& Loop, const FWindowOptions& Options);

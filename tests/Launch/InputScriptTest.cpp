@@ -1,0 +1,113 @@
+#include "Launch/InputScript.h"
+
+#include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+	using EEventType = FInputScript::EEventType;
+
+	FInputScript ParseOrFail(const std::string& Text)
+	{
+		FInputScript Script;
+		std::string Error;
+		EXPECT_TRUE(Script.Parse(Text, "demo.input", Error)) << Error;
+		return Script;
+	}
+}
+
+TEST(InputScriptTest, ParsesEveryEventKindSortedByFrameKeepingFileOrderWithinAFrame)
+{
+	const FInputScript Script = ParseOrFail("# walk, then look around\n"
+											"10 down W\n"
+											"\n"
+											"  5 axis MouseX -2.5   # a mouse flick\n"
+											"10 up W\n"
+											"5 dt 0.02\n"
+											"7 pause\n"
+											"8 resume\n");
+	const std::vector<FInputScript::FEvent>& Events = Script.GetEvents();
+	ASSERT_EQ(Events.size(), 6u);
+	const EEventType Types[] = {EEventType::Axis, EEventType::DeltaTime, EEventType::Pause, EEventType::Resume, EEventType::KeyDown, EEventType::KeyUp};
+	const int32 Frames[] = {5, 5, 7, 8, 10, 10};
+	const int32 Lines[] = {4, 6, 7, 8, 2, 5};
+	for (size_t Index = 0; Index < Events.size(); ++Index)
+	{
+		EXPECT_EQ(Events[Index].Type, Types[Index]) << Index;
+		EXPECT_EQ(Events[Index].Frame, Frames[Index]) << Index;
+		EXPECT_EQ(Events[Index].Line, Lines[Index]) << Index;
+	}
+	EXPECT_EQ(Events[0].Key, FKey(FName("MouseX")));
+	EXPECT_FLOAT_EQ(Events[0].Value, -2.5f);
+	EXPECT_FLOAT_EQ(Events[1].Value, 0.02f);
+	EXPECT_EQ(Events[4].Key, FKey(FName("W")));
+}
+
+TEST(InputScriptTest, MalformedLinesNameFileAndLine)
+{
+	const struct
+	{
+		const char* Line;
+		const char* Expected;
+	} Cases[] = {
+		{"x down W", "bad frame number 'x' (a whole number from 0)"},
+		{"-1 down W", "bad frame number '-1' (a whole number from 0)"},
+		{"1.5 down W", "bad frame number '1.5' (a whole number from 0)"},
+		{"3", "missing event after the frame number"},
+		{"3 press W", "unknown event 'press' (down, up, axis, pause, resume or dt)"},
+		{"3 down", "'down' takes 1 argument(s), got 0"},
+		{"3 down W S", "'down' takes 1 argument(s), got 2"},
+		{"3 pause now", "'pause' takes 0 argument(s), got 1"},
+		{"3 down Spacebar", "unknown key name 'Spacebar'"},
+		{"3 axis W 1", "'W' is no analog key; use down and up"},
+		{"3 down MouseY", "'MouseY' is an analog key; use axis"},
+		{"3 axis MouseX left", "axis value 'left' is not a number"},
+		{"3 dt 0", "frame time '0' is not a positive number of seconds"},
+		{"3 dt -0.1", "frame time '-0.1' is not a positive number of seconds"},
+		{"3 dt inf", "frame time 'inf' is not a positive number of seconds"},
+	};
+	for (const auto& Case : Cases)
+	{
+		FInputScript Script;
+		std::string Error;
+		EXPECT_FALSE(Script.Parse(std::string("0 down W\n# fine so far\n") + Case.Line + "\n", "demo.input", Error)) << Case.Line;
+		EXPECT_EQ(Error, std::string("demo.input:3: ") + Case.Expected);
+	}
+}
+
+TEST(InputScriptTest, MissingScriptIsAnError)
+{
+	FInputScript Script;
+	std::string Error;
+	EXPECT_FALSE(Script.Read("/nonexistent/demo.input", Error));
+	EXPECT_EQ(Error, "/nonexistent/demo.input: cannot read the file");
+}
+
+TEST(InputScriptTest, AppliesAFramesEventsToTheFirstPlayerAndTheWorld)
+{
+	UWorld* World = UWorld::CreateWorld(FName("InputScriptWorld"));
+	APlayerController* Controller = World->SpawnActor<APlayerController>(APlayerController::StaticClass(), FVector(), FRotator());
+	Controller->PlayerInput = NewObject<UPlayerInput>(Controller);
+	World->SetFirstPlayerController(Controller);
+	const FInputScript Script = ParseOrFail("2 down W\n2 pause\n2 dt 0.05\n4 up W\n4 resume\n");
+	const FKey W(FName("W"));
+	float DeltaSeconds = 0.01f;
+
+	Script.ApplyFrame(1, *World, DeltaSeconds);
+	EXPECT_FALSE(Controller->PlayerInput->IsPressed(W));
+	Script.ApplyFrame(2, *World, DeltaSeconds);
+	EXPECT_TRUE(Controller->PlayerInput->IsPressed(W));
+	EXPECT_TRUE(World->IsPaused());
+	EXPECT_FLOAT_EQ(DeltaSeconds, 0.05f);
+	Script.ApplyFrame(3, *World, DeltaSeconds);
+	EXPECT_TRUE(Controller->PlayerInput->IsPressed(W));
+	Script.ApplyFrame(4, *World, DeltaSeconds);
+	EXPECT_FALSE(Controller->PlayerInput->IsPressed(W));
+	EXPECT_FALSE(World->IsPaused());
+	EXPECT_FLOAT_EQ(DeltaSeconds, 0.05f);
+
+	World->DestroyWorld();
+	CollectGarbage();
+}
