@@ -9,12 +9,13 @@ function(quon_add_module NAME)
 endfunction()
 
 # Modules register their classes and themselves from static initializers, so
-# an executable must keep every object file of them, referenced or not.
-# The override keeps the whole-archive link when a module also comes in as a
-# dependency of another module.
+# an executable must keep every object file of them, referenced or not. The
+# archives are loaded whole ahead of everything else; when a module comes in
+# again as another module's dependency, it is a plain archive by then and adds
+# nothing, so no object is linked twice.
 function(quon_link_whole TARGET)
   foreach(LIB ${ARGN})
     target_link_libraries(${TARGET} PRIVATE ${LIB})
-    set_property(TARGET ${TARGET} APPEND PROPERTY LINK_LIBRARY_OVERRIDE_${LIB} WHOLE_ARCHIVE)
+    target_link_options(${TARGET} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${LIB}>,--no-whole-archive")
   endforeach()
 endfunction()
