@@ -82,10 +82,12 @@ TEST_F(GarbageCollection, ReferencesKeepObjectsAndLoseThemWhenPendingKill)
 	Holder->Held = {Kept, Killed, WithSubobject};
 	Killed->MarkPendingKill();
 	const FWeakObjectPtr WeakSub(WithSubobject->Sub);
+	const FWeakObjectPtr WeakHolder(Holder);
+	const FWeakObjectPtr WeakKept(Kept);
 
 	CollectGarbage();
-	EXPECT_EQ(FWeakObjectPtr(Holder).Resolve(), Holder);
-	EXPECT_EQ(FWeakObjectPtr(Kept).Resolve(), Kept);
+	EXPECT_EQ(WeakHolder.Resolve(), Holder);
+	EXPECT_EQ(WeakKept.Resolve(), Kept);
 	EXPECT_EQ(WeakSub.Resolve(), WithSubobject->Sub);
 	EXPECT_EQ(Holder->Held[1], nullptr);
 
@@ -96,7 +98,8 @@ TEST_F(GarbageCollection, ReferencesKeepObjectsAndLoseThemWhenPendingKill)
 	Holder->MarkPendingKill();
 	CollectGarbage();
 	EXPECT_EQ(Root->Ref, nullptr);
-	EXPECT_EQ(FWeakObjectPtr(Kept).Resolve(true), nullptr);
+	EXPECT_EQ(WeakHolder.Resolve(true), nullptr);
+	EXPECT_EQ(WeakKept.Resolve(true), nullptr);
 }
 
 TEST_F(GarbageCollection, ObjectsInsideAPendingKillObjectGoWithIt)

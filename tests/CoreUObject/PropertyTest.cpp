@@ -96,13 +96,13 @@ TEST(Properties, BoolOffsetAndMaskComeFromTheBitSetter)
 
 	UTestBoolObject* Object = NewObject<UTestBoolObject>();
 	Bit->SetPropertyValue_InContainer(Object, true);
-	EXPECT_TRUE(Object->bBitB);
-	EXPECT_FALSE(Object->bBitA);
+	EXPECT_TRUE(Object->Bits.bBitB);
+	EXPECT_FALSE(Object->Bits.bBitA);
 	EXPECT_FALSE(Object->bNative);
-	Object->bBitA = true;
+	Object->Bits.bBitA = true;
 	Bit->SetPropertyValue_InContainer(Object, false);
 	EXPECT_FALSE(Bit->GetPropertyValue_InContainer(Object));
-	EXPECT_TRUE(Object->bBitA);
+	EXPECT_TRUE(Object->Bits.bBitA);
 	Native->SetPropertyValue_InContainer(Object, true);
 	EXPECT_TRUE(Object->bNative);
 }

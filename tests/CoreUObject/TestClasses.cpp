@@ -6,6 +6,14 @@ UClass* GReentrantClassSeen = nullptr;
 
 namespace
 {
+	// Bit-setters write into a scratch buffer that holds no object, so they
+	// reach their field by offset rather than through the class.
+	template <typename T>
+	T& FieldAt(void* Object, SIZE_T Offset)
+	{
+		return *reinterpret_cast<T*>(static_cast<uint8*>(Object) + Offset);
+	}
+
 	void RecordDefaultObject(const UObject* Object)
 	{
 		if (Object->HasAnyFlags(RF_ClassDefaultObject))
@@ -36,7 +44,7 @@ namespace
 	{
 		NewNativeProperty<UClassProperty>(Class, TEXT("ClassRef"), STRUCT_OFFSET(UTestObject, ClassRef), CPF_Edit, UObject::StaticClass(), UClass::StaticClass());
 		NewNativeProperty<UObjectProperty>(Class, TEXT("Ref"), STRUCT_OFFSET(UTestObject, Ref), CPF_Edit, UObject::StaticClass());
-		NewNativeBoolProperty(Class, TEXT("bFlag"), CPF_Edit, [](void* Object, bool bValue) { static_cast<UTestObject*>(Object)->bFlag = bValue; }, sizeof(UTestObject));
+		NewNativeBoolProperty(Class, TEXT("bFlag"), CPF_Edit, [](void* Object, bool bValue) { FieldAt<bool>(Object, offsetof(UTestObject, bFlag)) = bValue; }, sizeof(UTestObject));
 		NewNativeProperty<UIntProperty>(Class, TEXT("IntValue"), STRUCT_OFFSET(UTestObject, IntValue), CPF_Edit);
 		NewNativeProperty<UFloatProperty>(Class, TEXT("FloatValue"), STRUCT_OFFSET(UTestObject, FloatValue), CPF_Edit);
 	}
@@ -56,9 +64,9 @@ namespace
 	{
 		uint32 Offset = 0;
 		uint32 Mask = 0;
-		DetermineBitfieldOffsetAndMask(Offset, Mask, [](void* Object, bool bValue) { static_cast<UTestBoolObject*>(Object)->bBitB = bValue; }, sizeof(UTestBoolObject));
+		DetermineBitfieldOffsetAndMask(Offset, Mask, [](void* Object, bool bValue) { FieldAt<UTestBoolObject::FBits>(Object, offsetof(UTestBoolObject, Bits)).bBitB = bValue; }, sizeof(UTestBoolObject));
 		NewNativeProperty<UBoolProperty>(Class, TEXT("bBitB"), static_cast<int32>(Offset), CPF_Edit, Mask, uint32(sizeof(uint8)), false);
-		NewNativeBoolProperty(Class, TEXT("bNative"), CPF_Edit, [](void* Object, bool bValue) { static_cast<UTestBoolObject*>(Object)->bNative = bValue; }, sizeof(UTestBoolObject));
+		NewNativeBoolProperty(Class, TEXT("bNative"), CPF_Edit, [](void* Object, bool bValue) { FieldAt<bool>(Object, offsetof(UTestBoolObject, bNative)) = bValue; }, sizeof(UTestBoolObject));
 	}
 
 	UClass* ReentrantWithinClass()

@@ -62,10 +62,15 @@ class UTestBoolObject : public UObject
 public:
 	explicit UTestBoolObject(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
+	struct FBits
+	{
+		uint8 bBitA : 1;
+		uint8 bBitB : 1;
+	};
+
 	int32 Padding = 0;
 	bool bNative = false;
-	uint8 bBitA : 1;
-	uint8 bBitB : 1;
+	FBits Bits;
 };
 
 // Holds objects that no reflected property shows; its reference collection reports them.

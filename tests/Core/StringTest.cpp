@@ -1,0 +1,48 @@
+#include "Containers/UnrealString.h"
+
+#include <gtest/gtest.h>
+
+TEST(Strings, TextIsUtf16)
+{
+	static_assert(sizeof(TCHAR) == 2);
+	const FString Text(TEXT("quon"));
+	EXPECT_EQ(Text.Len(), 4);
+	EXPECT_EQ((*Text)[4], u'\0');
+	EXPECT_EQ(Text.ToUtf8(), "quon");
+}
+
+TEST(Strings, Utf8ConvertsBothWays)
+{
+	struct FCase
+	{
+		const char* Utf8;
+		std::u16string Utf16;
+	};
+	const FCase Cases[] = {
+		{"", u""},
+		{"plain", u"plain"},
+		{"\xC3\xA9", u"\u00E9"},
+		{"\xE2\x86\x92", u"\u2192"},
+		{"\xF0\x9F\x98\x80", u"\U0001F600"}, // needs a surrogate pair
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Utf8);
+		EXPECT_EQ(FString::Utf8ToUtf16(Case.Utf8), Case.Utf16);
+		EXPECT_EQ(FString::Utf16ToUtf8(Case.Utf16), Case.Utf8);
+	}
+}
+
+TEST(Strings, MalformedUtf8BecomesReplacementCharacters)
+{
+	EXPECT_EQ(FString::Utf8ToUtf16("a\xC3"), u"a\uFFFD");
+	EXPECT_EQ(FString::Utf8ToUtf16("\xE2\x28\xA1"), u"\uFFFD(\uFFFD");
+}
+
+TEST(Strings, ConcatenateAndCompare)
+{
+	const FString Joined = FString(u"/Game/") + FString(u"Map");
+	EXPECT_EQ(Joined, FString("/Game/Map"));
+	EXPECT_LT(FString(u"A"), FString(u"B"));
+	EXPECT_TRUE(FString(static_cast<const TCHAR*>(nullptr)).IsEmpty());
+}
