@@ -30,6 +30,10 @@ APlayerController* AGameModeBase::Login(const FTransform& StartSpot)
 	check(World);
 	UClass* ControllerClass = PlayerControllerClass.Get() ? PlayerControllerClass.Get() : APlayerController::StaticClass();
 	APlayerController* NewPlayer = static_cast<APlayerController*>(World->SpawnActor(ControllerClass, StartSpot));
+	if (!NewPlayer)
+	{
+		return nullptr;
+	}
 	NewPlayer->PlayerInput = NewObject<UPlayerInput>(NewPlayer, UPlayerInput::StaticClass(), FName(TEXT("PlayerInput0")));
 	World->SetFirstPlayerController(NewPlayer);
 	if (APawn* NewPawn = SpawnDefaultPawnFor(NewPlayer, StartSpot))
