@@ -1,0 +1,88 @@
+#include "QuonCommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace
+{
+	bool ParseFrames(const std::string& Text, int32& OutFrames)
+	{
+		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), OutFrames);
+		return !Text.empty() && Error == std::errc() && End == Text.data() + Text.size() && OutFrames >= 0;
+	}
+
+	bool ParseSeconds(const std::string& Text, float& OutSeconds)
+	{
+		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), OutSeconds);
+		return !Text.empty() && Error == std::errc() && End == Text.data() + Text.size() && std::isfinite(OutSeconds) && OutSeconds > 0.f;
+	}
+}
+
+const char* FQuonCommandLine::GetUsage()
+{
+	return "usage: quon [options]\n"
+		   "  --help             show this text\n"
+		   "  --project DIR      the project folder (or its quon.uproject); default: the current folder or the one above\n"
+		   "  --map MAP          the map to open: a /Game/ path or a file; default: the project's GameDefaultMap\n"
+		   "  --headless         run without a window\n"
+		   "  --frames N         frames to run headless (default 600); an \"Exit\" press ends the run earlier\n"
+		   "  --dt SECONDS       the fixed frame time (default 1/60)\n"
+		   "  --input FILE       an input script: \"<frame> down|up <Key>\", \"<frame> axis <Key> <value>\",\n"
+		   "                     \"<frame> pause|resume\", \"<frame> dt <seconds>\"; # starts a comment\n"
+		   "  --trace FILE       write one JSON object per frame (JSON Lines) to FILE\n";
+}
+
+bool FQuonCommandLine::Parse(int Argc, const char* const* Argv, std::string& OutError)
+{
+	for (int Index = 1; Index < Argc; ++Index)
+	{
+		const std::string Option = Argv[Index];
+		if (Option == "--help" || Option == "-h")
+		{
+			bHelp = true;
+			continue;
+		}
+		if (Option == "--headless")
+		{
+			bHeadless = true;
+			continue;
+		}
+		std::string* Text = Option == "--project" ? &ProjectPath
+			: Option == "--map"                   ? &MapName
+			: Option == "--input"                 ? &InputScriptPath
+			: Option == "--trace"                 ? &TracePath
+												  : nullptr;
+		const bool bNumeric = Option == "--frames" || Option == "--dt";
+		if (!Text && !bNumeric)
+		{
+			OutError = Option.rfind("-", 0) == 0 ? "unknown option '" + Option + "'" : "unexpected argument '" + Option + "'";
+			return false;
+		}
+		if (Index + 1 >= Argc)
+		{
+			OutError = Option + " needs a value";
+			return false;
+		}
+		const std::string Value = Argv[++Index];
+		if (Text)
+		{
+			if (Value.empty())
+			{
+				OutError = Option + " needs a value";
+				return false;
+			}
+			*Text = Value;
+		}
+		else if (Option == "--frames" && !ParseFrames(Value, Frames))
+		{
+			OutError = "--frames '" + Value + "' is not a whole number from 0";
+			return false;
+		}
+		else if (Option == "--dt" && !ParseSeconds(Value, DeltaSeconds))
+		{
+			OutError = "--dt '" + Value + "' is not a positive number of seconds";
+			return false;
+		}
+	}
+	return true;
+}
