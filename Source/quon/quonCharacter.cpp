@@ -189,7 +189,7 @@ void AquonCharacter::Tick(float DeltaSeconds)
 	}
 	TimeSinceAttack = DeltaSeconds + TimeSinceAttack;
 	MoveInput = FVector(0.f, 0.f, 0.f);
-	UpdateMovementSettings(DeltaSeconds);
+	ApplyFlightOrGroundMovement(DeltaSeconds);
 	if (HudWidget)
 	{
 		HudWidget->Energy = EnergyLevel;
@@ -213,7 +213,7 @@ void AquonCharacter::RechargeNearEnergySources(float DeltaSeconds)
 	});
 }
 
-void AquonCharacter::UpdateMovementSettings(float DeltaSeconds)
+void AquonCharacter::ApplyFlightOrGroundMovement(float DeltaSeconds)
 {
 	UCharacterMovementComponent* Movement = GetCharacterMovement();
 	Movement->bAllowPhysicsRotationDuringAnimRootMotion = true;

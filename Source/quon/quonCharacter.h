@@ -55,7 +55,7 @@ public:
 private:
 	void AddMovementAlongControlYaw(FVector (FRotator::*Axis)() const, float Value);
 	void RechargeNearEnergySources(float DeltaSeconds);
-	void UpdateMovementSettings(float DeltaSeconds);
+	void ApplyFlightOrGroundMovement(float DeltaSeconds);
 	void StepAttackCombo();
 	void KillEnemiesInReach();
 	void Respawn();
