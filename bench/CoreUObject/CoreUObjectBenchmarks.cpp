@@ -1,0 +1,106 @@
+#include "CoreUObject.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+// The class walked for: few of its objects live among many of another class.
+class UBenchTarget : public UObject
+{
+	DECLARE_CLASS(UBenchTarget, UObject, CLASS_Intrinsic, CASTCLASS_None, "/Script/CoreUObjectBenchmarks")
+	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UBenchTarget)
+
+public:
+	explicit UBenchTarget(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+};
+
+class UBenchOther : public UObject
+{
+	DECLARE_CLASS(UBenchOther, UObject, CLASS_Intrinsic, CASTCLASS_None, "/Script/CoreUObjectBenchmarks")
+	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UBenchOther)
+
+public:
+	explicit UBenchOther(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+};
+
+namespace
+{
+	void RegisterClassesOnce()
+	{
+		static const bool bRegistered = [] {
+			UBenchTarget::StaticClass();
+			UBenchOther::StaticClass();
+			ProcessNewlyLoadedUObjects();
+			return true;
+		}();
+		(void)bRegistered;
+	}
+
+	void DestroyAll(const std::vector<UObject*>& Objects)
+	{
+		for (UObject* Object : Objects)
+		{
+			Object->MarkPendingKill();
+		}
+		CollectGarbage();
+	}
+}
+
+IMPLEMENT_CLASS_GETTER(UBenchTarget, "BenchTarget")
+UBenchTarget::UBenchTarget(FVTableHelper& Helper) : UObject(Helper) {}
+IMPLEMENT_CLASS_GETTER(UBenchOther, "BenchOther")
+UBenchOther::UBenchOther(FVTableHelper& Helper) : UObject(Helper) {}
+
+// The walk should cost the same whether 100 or 100,000 other objects live.
+static void BM_GetObjectsOfClass(benchmark::State& State)
+{
+	RegisterClassesOnce();
+	std::vector<UObject*> Made;
+	const int64 OtherCount = State.range(0);
+	for (int64 Index = 0; Index < OtherCount; ++Index)
+	{
+		Made.push_back(NewObject<UBenchOther>());
+		if (Index % (OtherCount / 10) == 0)
+		{
+			Made.push_back(NewObject<UBenchTarget>());
+		}
+	}
+	for (auto _ : State)
+	{
+		TArray<UObject*> Found;
+		GetObjectsOfClass(UBenchTarget::StaticClass(), Found);
+		benchmark::DoNotOptimize(Found.GetData());
+	}
+	DestroyAll(Made);
+}
+BENCHMARK(BM_GetObjectsOfClass)->Arg(100)->Arg(100000);
+
+static void BM_ClassGetter(benchmark::State& State)
+{
+	RegisterClassesOnce();
+	for (auto _ : State)
+	{
+		benchmark::DoNotOptimize(UBenchTarget::StaticClass());
+	}
+}
+BENCHMARK(BM_ClassGetter);
+
+static void BM_NameConstruction(benchmark::State& State)
+{
+	for (auto _ : State)
+	{
+		benchmark::DoNotOptimize(FName("MoveForward"));
+	}
+}
+BENCHMARK(BM_NameConstruction);
+
+static void BM_NameCompare(benchmark::State& State)
+{
+	const FName First("MoveForward");
+	const FName Second("MoveRight");
+	for (auto _ : State)
+	{
+		benchmark::DoNotOptimize(First == Second);
+	}
+}
+BENCHMARK(BM_NameCompare);
