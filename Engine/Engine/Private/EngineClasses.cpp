@@ -60,8 +60,11 @@ namespace
 		return Class; \
 	}
 
-// A reflected bool's bit-setter, from which the object system finds its byte and bit.
-#define BOOL_SETTER(TClass, Member) [](void* Object, bool bValue) { static_cast<TClass*>(Object)->Member = bValue; }
+// A reflected bool's bit-setter, from which the object system finds its byte
+// and bit. It writes through the field's offset: the scratch memory it is
+// handed holds no constructed object.
+#define BOOL_SETTER(TClass, Member) \
+	[](void* Object, bool bValue) { *reinterpret_cast<bool*>(static_cast<uint8*>(Object) + offsetof(TClass, Member)) = bValue; }
 
 #define IMPLEMENT_ENGINE_CLASS_RECORDS(TClass, Hash) \
 	static TClassCompiledInDefer<TClass> AutoInitialize##TClass(TEXT(#TClass), sizeof(TClass), Hash); \
