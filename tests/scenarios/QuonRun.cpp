@@ -1,0 +1,94 @@
+#include "QuonRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+	namespace fs = std::filesystem;
+
+	std::string Quoted(const std::string& Argument)
+	{
+		std::string Result = "'";
+		for (const char Character : Argument)
+		{
+			Result += Character == '\'' ? std::string("'\\''") : std::string(1, Character);
+		}
+		return Result + "'";
+	}
+
+	std::string ReadText(const fs::path& Path)
+	{
+		std::ifstream File(Path, std::ios::binary);
+		std::ostringstream Text;
+		Text << File.rdbuf();
+		return Text.str();
+	}
+
+	// A scratch folder for one run's output files.
+	fs::path MakeRunDir()
+	{
+		std::string Template = (fs::temp_directory_path() / "quon-scenario-XXXXXX").string();
+		return fs::path(::mkdtemp(Template.data()));
+	}
+}
+
+std::string FQuonRun::Scenario(const std::string& RelativePath)
+{
+	return (fs::path(QUON_SCENARIO_DIR) / RelativePath).string();
+}
+
+std::string FQuonRun::ProjectDir()
+{
+	return QUON_PROJECT_DIR;
+}
+
+FQuonRun FQuonRun::Headless(const std::vector<std::string>& Arguments, bool bTrace)
+{
+	std::vector<std::string> All = {"--headless", "--project", ProjectDir()};
+	All.insert(All.end(), Arguments.begin(), Arguments.end());
+	const fs::path RunDir = MakeRunDir();
+	const std::string TracePath = bTrace ? (RunDir / "trace.jsonl").string() : std::string();
+	if (bTrace)
+	{
+		All.push_back("--trace");
+		All.push_back(TracePath);
+	}
+	FQuonRun Run = WithArguments(All, TracePath);
+	fs::remove_all(RunDir);
+	return Run;
+}
+
+FQuonRun FQuonRun::WithArguments(const std::vector<std::string>& Arguments, const std::string& TracePath)
+{
+	const fs::path RunDir = MakeRunDir();
+	std::string Command = Quoted(QUON_PROGRAM);
+	for (const std::string& Argument : Arguments)
+	{
+		Command += " " + Quoted(Argument);
+	}
+	Command += " >" + Quoted((RunDir / "stdout").string()) + " 2>" + Quoted((RunDir / "stderr").string());
+	const int Status = std::system(Command.c_str());
+
+	FQuonRun Run;
+	Run.ExitCode = WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+	Run.Stdout = ReadText(RunDir / "stdout");
+	Run.Stderr = ReadText(RunDir / "stderr");
+	Run.bTraceWritten = !TracePath.empty() && fs::exists(TracePath);
+	if (Run.bTraceWritten)
+	{
+		Run.TraceText = ReadText(TracePath);
+		std::istringstream Lines(Run.TraceText);
+		std::string Line;
+		while (std::getline(Lines, Line))
+		{
+			Run.Trace.push_back(nlohmann::json::parse(Line));
+		}
+	}
+	fs::remove_all(RunDir);
+	return Run;
+}
