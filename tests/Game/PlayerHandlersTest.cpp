@@ -1,5 +1,7 @@
 #include "GameWorldFixture.h"
 
+#include <functional>
+
 class PlayerHandlersTest : public GameWorldFixture
 {
 protected:
@@ -39,7 +41,7 @@ TEST_F(PlayerHandlersTest, MoveHandlersAddTheViewYawsAxesTimesTheValue)
 		SCOPED_TRACE(Case.Name);
 		Player->MoveInput = FVector(0.f, 0.f, 0.f);
 		Player->ConsumeMovementInputVector();
-		(Player->*Case.Handler)(Case.Value);
+		std::invoke(Case.Handler, Player, Case.Value);
 		for (const FVector& Added : { Player->MoveInput, Player->GetPendingMovementInputVector() })
 		{
 			EXPECT_NEAR(Added.X, Case.Expected.X, 1e-6f);
