@@ -43,7 +43,7 @@ namespace
 	class FMarkingCollector final : public FReferenceCollector
 	{
 	public:
-		FMarkingCollector(size_t SlotCount) : Marks(SlotCount, 0), Doomed(SlotCount) {}
+		explicit FMarkingCollector(size_t SlotCount) : Marks(SlotCount, 0), Doomed(SlotCount) {}
 
 		void AddReferencedObject(UObject*& Object, const UObject* ReferencingObject) override
 		{

@@ -27,8 +27,9 @@ FObjectInitializer::FObjectInitializer()
 	InitializerStack.push_back(this);
 }
 
+// No property is transient here, so there is nothing that bInCopyTransientsFromClassDefaults would add.
 FObjectInitializer::FObjectInitializer(UObject* InObj, UObject* InObjectArchetype, bool bInCopyTransientsFromClassDefaults, bool bInShouldInitializeProps)
-	: Obj(InObj), ObjectArchetype(InObjectArchetype), bCopyTransientsFromClassDefaults(bInCopyTransientsFromClassDefaults), bShouldInitializeProps(bInShouldInitializeProps)
+	: Obj(InObj), ObjectArchetype(InObjectArchetype), bShouldInitializeProps(bInShouldInitializeProps)
 {
 	InitializerStack.push_back(this);
 }

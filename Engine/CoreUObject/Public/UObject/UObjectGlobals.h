@@ -42,7 +42,6 @@ public:
 private:
 	UObject* Obj = nullptr; // first field: the engine's construction entry reads it from here
 	UObject* ObjectArchetype = nullptr;
-	bool bCopyTransientsFromClassDefaults = false;
 	bool bShouldInitializeProps = false;
 	mutable std::vector<UObject*> Subobjects;
 };
