@@ -29,7 +29,9 @@ const char* FQuonCommandLine::GetUsage()
 		   "  --dt SECONDS       the fixed frame time (default 1/60)\n"
 		   "  --input FILE       an input script: \"<frame> down|up <Key>\", \"<frame> axis <Key> <value>\",\n"
 		   "                     \"<frame> pause|resume\", \"<frame> dt <seconds>\"; # starts a comment\n"
-		   "  --trace FILE       write one JSON object per frame (JSON Lines) to FILE\n";
+		   "  --trace FILE       write one JSON object per frame (JSON Lines) to FILE\n"
+		   "  --record FILE      in the window: write the session's input to FILE as an input script\n"
+		   "  --screenshot FILE  in the window: save frame N of --frames N to FILE as a PNG, then end\n";
 }
 
 bool FQuonCommandLine::Parse(int Argc, const char* const* Argv, std::string& OutError)
@@ -51,6 +53,8 @@ bool FQuonCommandLine::Parse(int Argc, const char* const* Argv, std::string& Out
 			: Option == "--map"                   ? &MapName
 			: Option == "--input"                 ? &InputScriptPath
 			: Option == "--trace"                 ? &TracePath
+			: Option == "--record"                ? &RecordPath
+			: Option == "--screenshot"            ? &ScreenshotPath
 												  : nullptr;
 		const bool bNumeric = Option == "--frames" || Option == "--dt";
 		if (!Text && !bNumeric)
@@ -83,6 +87,11 @@ bool FQuonCommandLine::Parse(int Argc, const char* const* Argv, std::string& Out
 			OutError = "--dt '" + Value + "' is not a positive number of seconds";
 			return false;
 		}
+	}
+	if (bHeadless && (!RecordPath.empty() || !ScreenshotPath.empty()))
+	{
+		OutError = "--record and --screenshot need the window, not --headless";
+		return false;
 	}
 	return true;
 }

@@ -20,4 +20,7 @@ public:
 	float DeltaSeconds = 1.f / 60.f;
 	std::string InputScriptPath;
 	std::string TracePath;
+	// The window's options.
+	std::string RecordPath;
+	std::string ScreenshotPath;
 };

@@ -3,6 +3,32 @@
 
 #include <cstdio>
 
+#ifdef QUON_WITH_WINDOW
+#include "Launch/EngineLoop.h"
+#include "Window/GameWindow.h"
+
+namespace
+{
+	int RunWindowed(const FQuonCommandLine& CommandLine)
+	{
+		FEngineLoop EngineLoop;
+		std::string Error;
+		if (!EngineLoop.PreInit(CommandLine.ProjectPath, Error) || !EngineLoop.Init(CommandLine.MapName, Error))
+		{
+			std::fprintf(stderr, "quon: %s\n", Error.c_str());
+			return 2;
+		}
+		FWindowOptions Options;
+		Options.RecordPath = CommandLine.RecordPath;
+		Options.ScreenshotPath = CommandLine.ScreenshotPath;
+		Options.MaxFrames = CommandLine.Frames;
+		const int ExitCode = RunGameWindow(EngineLoop, Options);
+		EngineLoop.Exit();
+		return ExitCode;
+	}
+}
+#endif
+
 int main(int Argc, char** Argv)
 {
 	FQuonCommandLine CommandLine;
@@ -19,8 +45,12 @@ int main(int Argc, char** Argv)
 	}
 	if (!CommandLine.bHeadless)
 	{
+#ifdef QUON_WITH_WINDOW
+		return RunWindowed(CommandLine);
+#else
 		std::fprintf(stderr, "quon: no window support built\n");
 		return 2;
+#endif
 	}
 	return FHeadlessSession::Run(CommandLine);
 }

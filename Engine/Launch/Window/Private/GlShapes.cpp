@@ -13,7 +13,7 @@ namespace
 
 	const FVector& SunDirection()
 	{
-		static const FVector Direction = FVector(0.35f, 0.25f, 0.9f).GetSafeNormal();
+		static const FVector Direction = FVector(-0.5f, 0.35f, 0.8f).GetSafeNormal();
 		return Direction;
 	}
 
