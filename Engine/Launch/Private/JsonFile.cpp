@@ -56,8 +56,9 @@ bool FJsonFile::CheckObject(const nlohmann::json& Object, std::initializer_list<
 		OutError = (Place.empty() ? std::string("the document") : Place) + " must be an object, not " + DescribeType(Object);
 		return false;
 	}
-	for (const auto& [Field, Value] : Object.items())
+	for (const auto& Item : Object.items())
 	{
+		const std::string& Field = Item.key();
 		if (std::none_of(Allowed.begin(), Allowed.end(), [&Field](const char* Name) { return Field == Name; }))
 		{
 			OutError = "unknown field '" + JoinPlace(Place, Field) + "'";
