@@ -8,9 +8,8 @@
 bool FConfigFile::Read(const std::string& Path, std::string& OutError)
 {
 	std::string Text;
-	if (!FTextUtils::ReadFile(Path, Text))
+	if (!FTextUtils::ReadFile(Path, Text, OutError))
 	{
-		OutError = Path + ": cannot read the file";
 		return false;
 	}
 	return Parse(Text, Path, OutError);
@@ -84,10 +83,9 @@ bool FConfigFile::ParseLine(const std::string& Line, int32 LineNumber, FSection*
 
 FConfigFile::FSection& FConfigFile::FindOrAddSection(const std::string& Name)
 {
-	const auto Found = std::find_if(Sections.begin(), Sections.end(), [&Name](const FSection& Section) { return Section.Name == Name; });
-	if (Found != Sections.end())
+	if (const FSection* Found = FindSection(Name))
 	{
-		return *Found;
+		return const_cast<FSection&>(*Found);
 	}
 	Sections.push_back(FSection{Name, {}});
 	return Sections.back();

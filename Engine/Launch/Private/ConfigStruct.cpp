@@ -32,10 +32,7 @@ namespace
 
 	bool Unquote(std::string_view Value, std::string& OutValue)
 	{
-		if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"')
-		{
-			Value = Value.substr(1, Value.size() - 2);
-		}
+		Value = FTextUtils::StripQuotes(Value);
 		if (Value.find('"') != std::string_view::npos)
 		{
 			return false;

@@ -1,18 +1,7 @@
 #include "Launch/GameMapsSettings.h"
 
 #include "Launch/ConfigFile.h"
-
-namespace
-{
-	std::string Unquoted(const std::string& Value)
-	{
-		if (Value.size() >= 2 && Value.front() == '"' && Value.back() == '"')
-		{
-			return Value.substr(1, Value.size() - 2);
-		}
-		return Value;
-	}
-}
+#include "TextUtils.h"
 
 bool FGameMapsSettings::Read(const FConfigFile& Config, std::string& OutError)
 {
@@ -29,7 +18,7 @@ bool FGameMapsSettings::Read(const FConfigFile& Config, std::string& OutError)
 			OutError = Config.FormatError(Entry.Line, "unknown setting '" + Entry.Key + "' in [" + SectionName + "]");
 			return false;
 		}
-		*Setting = Unquoted(Entry.Value);
+		*Setting = std::string(FTextUtils::StripQuotes(Entry.Value));
 		if (Setting->empty())
 		{
 			OutError = Config.FormatError(Entry.Line, Entry.Key + " is empty");

@@ -35,9 +35,8 @@ namespace
 bool FInputScript::Read(const std::string& Path, std::string& OutError)
 {
 	std::string Text;
-	if (!FTextUtils::ReadFile(Path, Text))
+	if (!FTextUtils::ReadFile(Path, Text, OutError))
 	{
-		OutError = Path + ": cannot read the file";
 		return false;
 	}
 	return Parse(Text, Path, OutError);

@@ -25,9 +25,8 @@ namespace
 bool FJsonFile::Read(const std::string& Path, nlohmann::json& OutRoot, std::string& OutError)
 {
 	std::string Text;
-	if (!FTextUtils::ReadFile(Path, Text))
+	if (!FTextUtils::ReadFile(Path, Text, OutError))
 	{
-		OutError = Path + ": cannot read the file";
 		return false;
 	}
 	return Parse(Text, Path, OutRoot, OutError);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -58,17 +59,29 @@ bool FTextUtils::ParseInt(std::string_view Text, int32& OutValue)
 	return true;
 }
 
-bool FTextUtils::ReadFile(const std::string& Path, std::string& OutText)
+std::string_view FTextUtils::StripQuotes(std::string_view Text)
 {
-	std::ifstream File(Path, std::ios::binary);
-	if (!File)
+	if (Text.size() >= 2 && Text.front() == '"' && Text.back() == '"')
 	{
-		return false;
+		return Text.substr(1, Text.size() - 2);
 	}
+	return Text;
+}
+
+bool FTextUtils::ReadFile(const std::string& Path, std::string& OutText, std::string& OutError)
+{
+	std::error_code Error;
+	std::ifstream File(Path, std::ios::binary);
 	std::ostringstream Contents;
-	Contents << File.rdbuf();
-	if (File.bad())
+	// A folder opens like a file here and reads as nothing.
+	const bool bIsFile = std::filesystem::is_regular_file(Path, Error);
+	if (bIsFile && File)
 	{
+		Contents << File.rdbuf();
+	}
+	if (!bIsFile || !File || File.bad())
+	{
+		OutError = Path + ": cannot read the file";
 		return false;
 	}
 	OutText = Contents.str();

@@ -15,6 +15,8 @@ struct FTextUtils
 	// The whole text as a number; false for anything else, trailing junk included.
 	static bool ParseFloat(std::string_view Text, float& OutValue);
 	static bool ParseInt(std::string_view Text, int32& OutValue);
-	// A file's whole contents; false when it cannot be read.
-	static bool ReadFile(const std::string& Path, std::string& OutText);
+	// Text without one pair of surrounding double quotes, if it has them.
+	static std::string_view StripQuotes(std::string_view Text);
+	// A file's whole contents; false, with "PATH: cannot read the file", when it cannot be read.
+	static bool ReadFile(const std::string& Path, std::string& OutText, std::string& OutError);
 };
