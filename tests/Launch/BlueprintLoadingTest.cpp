@@ -116,10 +116,12 @@ TEST_F(BlueprintLoadingTest, BadBlueprintsLoadNothingAndLogFileAndProblem)
 	}
 }
 
-TEST_F(BlueprintLoadingTest, MissingAssetAndParentLoopsAreErrors)
+TEST_F(BlueprintLoadingTest, MissingAssetIsNotFoundAndParentLoopsAreErrors)
 {
 	EXPECT_EQ(LoadClass(ClassPath("Absent")), nullptr);
-	EXPECT_TRUE(Log->Contains(Project.GetContentDir() + PackagePath("Absent").substr(5) + ".json: cannot read the file"));
+	EXPECT_TRUE(Log->Contains(Project.GetContentDir() + PackagePath("Absent").substr(5) + ".json: no such asset"));
+	// Not found is no content error: the game then starts with the default pawn.
+	EXPECT_EQ(Loader->GetErrorCount(), 0);
 
 	const std::string FileA = WriteAsset("LoopA", R"({"Type": "Blueprint", "ParentClass": ")" + ClassPath("LoopB") + R"("})");
 	WriteAsset("LoopB", R"({"Type": "Blueprint", "ParentClass": ")" + ClassPath("LoopA") + R"("})");

@@ -64,6 +64,14 @@ UPackage* FContentLoader::LoadPackage(const FString& PackageName)
 	{
 		return Existing;
 	}
+	// A missing asset is simply not found, as the class finder expects (the
+	// game then plays with the default pawn); a broken one is a content error.
+	std::string File;
+	if (GetAssetFile(Name, File) && !std::filesystem::exists(File))
+	{
+		UE_LOG(LogContent, Warning, "%s: no such asset", File.c_str());
+		return nullptr;
+	}
 	UPackage* Package = nullptr;
 	std::string Error;
 	if (!LoadBlueprint(Name, Package, Error))
