@@ -77,20 +77,39 @@ bool FQuonCommandLine::Parse(int Argc, const char* const* Argv, std::string& Out
 			}
 			*Text = Value;
 		}
-		else if (Option == "--frames" && !ParseFrames(Value, Frames))
+		else if (Option == "--frames")
 		{
-			OutError = "--frames '" + Value + "' is not a whole number from 0";
-			return false;
+			if (!ParseFrames(Value, Frames))
+			{
+				OutError = "--frames '" + Value + "' is not a whole number from 0";
+				return false;
+			}
+			bFramesGiven = true;
 		}
-		else if (Option == "--dt" && !ParseSeconds(Value, DeltaSeconds))
+		else
 		{
-			OutError = "--dt '" + Value + "' is not a positive number of seconds";
-			return false;
+			if (!ParseSeconds(Value, DeltaSeconds))
+			{
+				OutError = "--dt '" + Value + "' is not a positive number of seconds";
+				return false;
+			}
+			bDeltaSecondsGiven = true;
 		}
 	}
 	if (bHeadless && (!RecordPath.empty() || !ScreenshotPath.empty()))
 	{
 		OutError = "--record and --screenshot need the window, not --headless";
+		return false;
+	}
+	// The window runs on real time and real input, so these would be silently lost there.
+	if (!bHeadless && (!InputScriptPath.empty() || !TracePath.empty() || bDeltaSecondsGiven))
+	{
+		OutError = "--input, --trace and --dt need --headless";
+		return false;
+	}
+	if (!bHeadless && bFramesGiven && ScreenshotPath.empty())
+	{
+		OutError = "--frames needs --headless or --screenshot";
 		return false;
 	}
 	return true;

@@ -23,4 +23,8 @@ public:
 	// The window's options.
 	std::string RecordPath;
 	std::string ScreenshotPath;
+
+private:
+	bool bFramesGiven = false;
+	bool bDeltaSecondsGiven = false;
 };

@@ -67,6 +67,10 @@ TEST(BadInputScenarioTest, ABadCommandLineIsRefusedWithItsReason)
 		{{"--headless", "--speed", "2"}, "unknown option '--speed'"},
 		{{"--headless", "Arena"}, "unexpected argument 'Arena'"},
 		{{"--headless", "--project", "/nonexistent/quon"}, "project '/nonexistent/quon' not found"},
+		{{"--input", "demo.input"}, "--input, --trace and --dt need --headless"},
+		{{"--trace", "run.jsonl"}, "--input, --trace and --dt need --headless"},
+		{{"--dt", "0.02"}, "--input, --trace and --dt need --headless"},
+		{{"--frames", "10"}, "--frames needs --headless or --screenshot"},
 	};
 	for (const auto& Case : Cases)
 	{
