@@ -43,10 +43,12 @@ namespace
 	static_assert(DefaultsOnlyReadOnly == 0x0014000000010015 && InstancedComponentReadOnly == 0x00400000000A001D);
 
 	// The bit-setter of a native bool property: the engine finds the field's byte and bit with it.
-	template <typename TClass, bool TClass::*Member>
+	// It writes through the field's offset, since the scratch memory it is handed holds no
+	// constructed object to cast to.
+	template <int32 FieldOffset>
 	void SetBoolProperty(void* Object, bool bValue)
 	{
-		static_cast<TClass*>(Object)->*Member = bValue;
+		*reinterpret_cast<bool*>(static_cast<uint8*>(Object) + FieldOffset) = bValue;
 	}
 
 	void CreateQuonCharacterProperties(UClass* OuterClass)
@@ -63,15 +65,15 @@ namespace
 
 	void CreateNpcCharacterProperties(UClass* OuterClass)
 	{
-		NewNativeBoolProperty(OuterClass, TEXT("IsEnemy"), EditableReadWrite, &SetBoolProperty<AnpcCharacter, &AnpcCharacter::IsEnemy>, sizeof(AnpcCharacter));
+		NewNativeBoolProperty(OuterClass, TEXT("IsEnemy"), EditableReadWrite, &SetBoolProperty<STRUCT_OFFSET(AnpcCharacter, IsEnemy)>, sizeof(AnpcCharacter));
 	}
 
 	void CreateCharacterAnimInstanceProperties(UClass* OuterClass)
 	{
 		using ThisClass = UCharacterAnimInstance;
-		NewNativeBoolProperty(OuterClass, TEXT("Dead"), EditableReadWrite, &SetBoolProperty<ThisClass, &ThisClass::Dead>, sizeof(ThisClass));
-		NewNativeBoolProperty(OuterClass, TEXT("Falling"), EditableReadWrite, &SetBoolProperty<ThisClass, &ThisClass::Falling>, sizeof(ThisClass));
-		NewNativeBoolProperty(OuterClass, TEXT("Flying"), EditableReadWrite, &SetBoolProperty<ThisClass, &ThisClass::Flying>, sizeof(ThisClass));
+		NewNativeBoolProperty(OuterClass, TEXT("Dead"), EditableReadWrite, &SetBoolProperty<STRUCT_OFFSET(ThisClass, Dead)>, sizeof(ThisClass));
+		NewNativeBoolProperty(OuterClass, TEXT("Falling"), EditableReadWrite, &SetBoolProperty<STRUCT_OFFSET(ThisClass, Falling)>, sizeof(ThisClass));
+		NewNativeBoolProperty(OuterClass, TEXT("Flying"), EditableReadWrite, &SetBoolProperty<STRUCT_OFFSET(ThisClass, Flying)>, sizeof(ThisClass));
 		NewNativeProperty<UIntProperty>(OuterClass, TEXT("Attack"), STRUCT_OFFSET(ThisClass, Attack), EditableReadWrite);
 		NewNativeProperty<UFloatProperty>(OuterClass, TEXT("Speed"), STRUCT_OFFSET(ThisClass, Speed), EditableReadWrite);
 	}
