@@ -5,6 +5,7 @@
 // Construct functions of the engine's classes that game classes build on:
 // each completes its class (flags, reflected properties, linking) once and
 // returns it. The _NoRegister forms only return the class object.
+UClass* Construct_UClass_UActorComponent();
 UClass* Construct_UClass_AActor();
 UClass* Construct_UClass_APawn();
 UClass* Construct_UClass_ACharacter();
