@@ -1,4 +1,5 @@
 #include "CoreUObject.h"
+#include "UObject/NativeClassRegistration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,17 +26,6 @@ public:
 
 namespace
 {
-	void RegisterClassesOnce()
-	{
-		static const bool bRegistered = [] {
-			UBenchTarget::StaticClass();
-			UBenchOther::StaticClass();
-			ProcessNewlyLoadedUObjects();
-			return true;
-		}();
-		(void)bRegistered;
-	}
-
 	void DestroyAll(const std::vector<UObject*>& Objects)
 	{
 		for (UObject* Object : Objects)
@@ -46,15 +36,16 @@ namespace
 	}
 }
 
-IMPLEMENT_CLASS_GETTER(UBenchTarget, "BenchTarget")
+IMPLEMENT_NATIVE_CLASS(UBenchTarget, "BenchTarget", 0x8E4C0001u, Construct_UClass_UObject, CLASS_None, nullptr)
 UBenchTarget::UBenchTarget(FVTableHelper& Helper) : UObject(Helper) {}
-IMPLEMENT_CLASS_GETTER(UBenchOther, "BenchOther")
+IMPLEMENT_NATIVE_CLASS(UBenchOther, "BenchOther", 0x8E4C0002u, Construct_UClass_UObject, CLASS_None, nullptr)
 UBenchOther::UBenchOther(FVTableHelper& Helper) : UObject(Helper) {}
 
 // The walk should cost the same whether 100 or 100,000 other objects live.
 static void BM_GetObjectsOfClass(benchmark::State& State)
 {
-	RegisterClassesOnce();
+	// Registers the classes queued above; later calls find nothing new to do.
+	ProcessNewlyLoadedUObjects();
 	std::vector<UObject*> Made;
 	const int64 OtherCount = State.range(0);
 	for (int64 Index = 0; Index < OtherCount; ++Index)
@@ -77,7 +68,7 @@ BENCHMARK(BM_GetObjectsOfClass)->Arg(100)->Arg(100000);
 
 static void BM_ClassGetter(benchmark::State& State)
 {
-	RegisterClassesOnce();
+	ProcessNewlyLoadedUObjects();
 	for (auto _ : State)
 	{
 		benchmark::DoNotOptimize(UBenchTarget::StaticClass());

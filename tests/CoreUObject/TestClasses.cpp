@@ -1,5 +1,7 @@
 #include "TestClasses.h"
 
+#include "UObject/NativeClassRegistration.h"
+
 std::vector<std::string> GRegistrationEvents;
 const TCHAR* GFinderPath = nullptr;
 UClass* GReentrantClassSeen = nullptr;
@@ -22,20 +24,10 @@ namespace
 		}
 	}
 
-	void CompleteClass(UClass* Class, const ICppClassTypeInfo& TypeInfo, void (*AddProperties)(UClass*))
+	// The last step of every class's property creation: the tests see which
+	// construct functions completed their classes, and in which order.
+	void RecordConstruction(UClass* Class)
 	{
-		if (Class->HasAnyClassFlags(CLASS_Constructed))
-		{
-			return;
-		}
-		ForceObjectRegistration(Class);
-		Class->ClassFlags = Class->ClassFlags | CLASS_Native | CLASS_Constructed;
-		if (AddProperties)
-		{
-			AddProperties(Class);
-		}
-		Class->SetCppTypeInfo(&TypeInfo);
-		Class->LinkWithDummyArchive(false);
 		GRegistrationEvents.push_back("Construct:" + Class->GetName().ToUtf8());
 	}
 
@@ -47,17 +39,20 @@ namespace
 		NewNativeBoolProperty(Class, TEXT("bFlag"), CPF_Edit, [](void* Object, bool bValue) { FieldAt<bool>(Object, offsetof(UTestObject, bFlag)) = bValue; }, sizeof(UTestObject));
 		NewNativeProperty<UIntProperty>(Class, TEXT("IntValue"), STRUCT_OFFSET(UTestObject, IntValue), CPF_Edit);
 		NewNativeProperty<UFloatProperty>(Class, TEXT("FloatValue"), STRUCT_OFFSET(UTestObject, FloatValue), CPF_Edit);
+		RecordConstruction(Class);
 	}
 
 	void AddTestSubobjectProperties(UClass* Class)
 	{
 		NewNativeProperty<UFloatProperty>(Class, TEXT("Value"), STRUCT_OFFSET(UTestSubobject, Value), CPF_Edit);
+		RecordConstruction(Class);
 	}
 
 	void AddTestDerivedProperties(UClass* Class)
 	{
 		NewNativeProperty<UObjectProperty>(Class, TEXT("Sub"), STRUCT_OFFSET(UTestDerived, Sub), CPF_Edit | CPF_InstancedReference, UTestSubobject::StaticClass());
 		NewNativeProperty<UIntProperty>(Class, TEXT("DerivedValue"), STRUCT_OFFSET(UTestDerived, DerivedValue), CPF_Edit);
+		RecordConstruction(Class);
 	}
 
 	void AddTestBoolObjectProperties(UClass* Class)
@@ -67,6 +62,7 @@ namespace
 		DetermineBitfieldOffsetAndMask(Offset, Mask, [](void* Object, bool bValue) { FieldAt<UTestBoolObject::FBits>(Object, offsetof(UTestBoolObject, Bits)).bBitB = bValue; }, sizeof(UTestBoolObject));
 		NewNativeProperty<UBoolProperty>(Class, TEXT("bBitB"), static_cast<int32>(Offset), CPF_Edit, Mask, uint32(sizeof(uint8)), false);
 		NewNativeBoolProperty(Class, TEXT("bNative"), CPF_Edit, [](void* Object, bool bValue) { FieldAt<bool>(Object, offsetof(UTestBoolObject, bNative)) = bValue; }, sizeof(UTestBoolObject));
+		RecordConstruction(Class);
 	}
 
 	UClass* ReentrantWithinClass()
@@ -76,33 +72,18 @@ namespace
 	}
 }
 
-#define IMPLEMENT_TEST_CLASS(TClass, TRegisteredName, ConstructSuperClass, AddProperties) \
-	IMPLEMENT_CLASS_GETTER(TClass, TRegisteredName) \
-	static TClassCompiledInDefer<TClass> AutoInitialize##TClass(TEXT(#TClass), sizeof(TClass), 0x7E570000u); \
-	UClass* Construct_UClass_##TClass() \
-	{ \
-		static UClass* OuterClass = nullptr; \
-		if (!OuterClass) \
-		{ \
-			ConstructSuperClass(); \
-			OuterClass = TClass::StaticClass(); \
-			static TCppClassTypeInfo<TClass> TypeInfo; \
-			CompleteClass(OuterClass, TypeInfo, AddProperties); \
-		} \
-		check(OuterClass->GetClass()); \
-		return OuterClass; \
-	} \
-	static FCompiledInDefer Z_CompiledInDefer_##TClass(Construct_UClass_##TClass, &TClass::StaticClass, TEXT(#TClass), TClass::StaticPackage()); \
+#define IMPLEMENT_TEST_CLASS(TClass, TRegisteredName, ConstructBaseClass, AddProperties) \
+	IMPLEMENT_NATIVE_CLASS(TClass, TRegisteredName, 0x7E570000u, ConstructBaseClass, CLASS_None, AddProperties) \
 	TClass::TClass(FVTableHelper& Helper) : Super(Helper) {}
 
 // The derived class is queued before its base: its class getter builds the base class object on the way.
 IMPLEMENT_TEST_CLASS(UTestDerived, "TestDerived", Construct_UClass_UTestObject, AddTestDerivedProperties)
-IMPLEMENT_TEST_CLASS(UTestObject, "TestObject", UObject::StaticClass, AddTestObjectProperties)
-IMPLEMENT_TEST_CLASS(UTestSubobject, "TestSubobject", UObject::StaticClass, AddTestSubobjectProperties)
-IMPLEMENT_TEST_CLASS(UTestBoolObject, "TestBoolObject", UObject::StaticClass, AddTestBoolObjectProperties)
-IMPLEMENT_TEST_CLASS(UTestHolder, "TestHolder", UObject::StaticClass, nullptr)
-IMPLEMENT_TEST_CLASS(UTestFinderUser, "TestFinderUser", UObject::StaticClass, nullptr)
-IMPLEMENT_TEST_CLASS(UTestAbstract, "TestAbstract", UObject::StaticClass, nullptr)
+IMPLEMENT_TEST_CLASS(UTestObject, "TestObject", Construct_UClass_UObject, AddTestObjectProperties)
+IMPLEMENT_TEST_CLASS(UTestSubobject, "TestSubobject", Construct_UClass_UObject, AddTestSubobjectProperties)
+IMPLEMENT_TEST_CLASS(UTestBoolObject, "TestBoolObject", Construct_UClass_UObject, AddTestBoolObjectProperties)
+IMPLEMENT_TEST_CLASS(UTestHolder, "TestHolder", Construct_UClass_UObject, RecordConstruction)
+IMPLEMENT_TEST_CLASS(UTestFinderUser, "TestFinderUser", Construct_UClass_UObject, RecordConstruction)
+IMPLEMENT_TEST_CLASS(UTestAbstract, "TestAbstract", Construct_UClass_UObject, RecordConstruction)
 
 UClass* UTestReentrant::GetPrivateStaticClass()
 {

@@ -1,12 +1,13 @@
 #include "EngineTestClasses.h"
 
-#include "TestClassRegistration.h"
+#include "EngineClassConstructors.h"
+#include "UObject/NativeClassRegistration.h"
 
-IMPLEMENT_TEST_CLASS(UTestTickComponent, "TestTickComponent")
-IMPLEMENT_TEST_CLASS(ATestActor, "TestActor")
-IMPLEMENT_TEST_CLASS(ATestSetupPawn, "TestSetupPawn")
-IMPLEMENT_TEST_CLASS(ATestRigCharacter, "TestRigCharacter")
-IMPLEMENT_TEST_CLASS(UTestAnimInstance, "TestAnimInstance")
+IMPLEMENT_NATIVE_CLASS(UTestTickComponent, "TestTickComponent", 0x7E570001u, Construct_UClass_UActorComponent, CLASS_None, nullptr)
+IMPLEMENT_NATIVE_CLASS(ATestActor, "TestActor", 0x7E570001u, Construct_UClass_AActor, CLASS_None, nullptr)
+IMPLEMENT_NATIVE_CLASS(ATestSetupPawn, "TestSetupPawn", 0x7E570001u, Construct_UClass_APawn, CLASS_None, nullptr)
+IMPLEMENT_NATIVE_CLASS(ATestRigCharacter, "TestRigCharacter", 0x7E570001u, Construct_UClass_ACharacter, CLASS_None, nullptr)
+IMPLEMENT_NATIVE_CLASS(UTestAnimInstance, "TestAnimInstance", 0x7E570001u, Construct_UClass_UAnimInstance, CLASS_None, nullptr)
 
 std::vector<std::string>& EngineTestLog()
 {

@@ -1,11 +1,12 @@
 #include "TestInputPawn.h"
 
-#include "TestClassRegistration.h"
+#include "EngineClassConstructors.h"
+#include "UObject/NativeClassRegistration.h"
 #include "WeakMethodDelegate.h"
 
 #include <cstdio>
 
-IMPLEMENT_TEST_CLASS(ATestInputPawn, "TestInputPawn")
+IMPLEMENT_NATIVE_CLASS(ATestInputPawn, "TestInputPawn", 0x7E570001u, Construct_UClass_APawn, CLASS_None, nullptr)
 
 ATestInputPawn::ATestInputPawn(const FObjectInitializer& ObjectInitializer) : APawn(ObjectInitializer)
 {

@@ -1,8 +1,9 @@
 #include "TestWidget.h"
 
-#include "TestClassRegistration.h"
+#include "UMGClassConstructors.h"
+#include "UObject/NativeClassRegistration.h"
 
-IMPLEMENT_TEST_CLASS(UTestWidget, "TestWidget")
+IMPLEMENT_NATIVE_CLASS(UTestWidget, "TestWidget", 0x7E570001u, Construct_UClass_UUserWidget, CLASS_None, nullptr)
 
 UTestWidget::UTestWidget(FVTableHelper& Helper) : UUserWidget(Helper)
 {
