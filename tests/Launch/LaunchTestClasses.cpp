@@ -32,7 +32,7 @@ namespace
 				NewNativeProperty<UFloatProperty>(Class, TEXT("FixedRate"), STRUCT_OFFSET(ALaunchTestActor, FixedRate), EditableFlags | CPF_BlueprintReadOnly | CPF_EditConst);
 				NewNativeProperty<UObjectProperty>(Class, TEXT("Target"), STRUCT_OFFSET(ALaunchTestActor, Target), EditableFlags, UObject::StaticClass());
 				NewNativeProperty<UClassProperty>(Class, TEXT("PawnClass"), STRUCT_OFFSET(ALaunchTestActor, PawnClass), EditableFlags, APawn::StaticClass(), UClass::StaticClass());
-				NewNativeBoolProperty(Class, TEXT("bArmed"), EditableFlags, [](void* Object, bool bValue) { static_cast<ALaunchTestActor*>(Object)->bArmed = bValue; }, sizeof(ALaunchTestActor));
+				NewNativeBoolProperty(Class, TEXT("bArmed"), EditableFlags, [](void* Object, bool bValue) { *reinterpret_cast<bool*>(static_cast<uint8*>(Object) + offsetof(ALaunchTestActor, bArmed)) = bValue; }, sizeof(ALaunchTestActor));
 				NewNativeProperty<UIntProperty>(Class, TEXT("Count"), STRUCT_OFFSET(ALaunchTestActor, Count), EditableFlags);
 				NewNativeProperty<UFloatProperty>(Class, TEXT("Health"), STRUCT_OFFSET(ALaunchTestActor, Health), EditableFlags);
 				Class->LinkWithDummyArchive(false);

@@ -6,7 +6,6 @@
 #include "UObjectHash.h"
 
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 namespace
@@ -88,17 +87,58 @@ namespace
 		std::vector<UObject*> Pending;
 	};
 
-	void CollectReferences(UObject* Object, FMarkingCollector& Collector, const std::unordered_multimap<const UObject*, UObject*>& DefaultSubobjects)
+	// The subobjects each owner's constructor made, grouped by the owner's
+	// slot: built afresh for every collection in two passes over the object
+	// array, which costs far less than a hash map of every subobject.
+	class FDefaultSubobjectTable
+	{
+	public:
+		explicit FDefaultSubobjectTable(size_t SlotCount) : FirstOfOwner(SlotCount + 1, 0) {}
+
+		void CountSubobject(const UObject* Owner) { ++FirstOfOwner[static_cast<size_t>(Owner->GetUniqueID()) + 1]; }
+
+		// After every subobject has been counted; then AddSubobject in the same order.
+		void StartFilling()
+		{
+			for (size_t Slot = 1; Slot < FirstOfOwner.size(); ++Slot)
+			{
+				FirstOfOwner[Slot] += FirstOfOwner[Slot - 1];
+			}
+			NextOfOwner.assign(FirstOfOwner.begin(), FirstOfOwner.end() - 1);
+			Subobjects.resize(FirstOfOwner.back());
+		}
+
+		void AddSubobject(const UObject* Owner, UObject* Subobject) { Subobjects[NextOfOwner[static_cast<size_t>(Owner->GetUniqueID())]++] = Subobject; }
+
+		template <typename FVisitor>
+		void ForEachSubobject(const UObject* Owner, FVisitor&& Visit) const
+		{
+			const size_t Slot = static_cast<size_t>(Owner->GetUniqueID());
+			for (size_t Index = FirstOfOwner[Slot]; Index < FirstOfOwner[Slot + 1]; ++Index)
+			{
+				Visit(Subobjects[Index]);
+			}
+		}
+
+	private:
+		std::vector<size_t> FirstOfOwner;
+		std::vector<size_t> NextOfOwner;
+		std::vector<UObject*> Subobjects;
+	};
+
+	// The owner whose constructor made Object, or null when it is no default subobject.
+	const UObject* DefaultSubobjectOwner(const UObject* Object)
+	{
+		return Object && Object->HasAnyFlags(RF_DefaultSubObject) ? Object->GetOuter() : nullptr;
+	}
+
+	void CollectReferences(UObject* Object, FMarkingCollector& Collector, const FDefaultSubobjectTable& DefaultSubobjects)
 	{
 		UClass* Class = Object->GetClass();
 		Collector.Mark(Class);
 		Collector.Mark(Object->GetOuter());
 		// An owner keeps the subobjects its constructor made, referenced or not.
-		auto [First, Last] = DefaultSubobjects.equal_range(Object);
-		for (auto It = First; It != Last; ++It)
-		{
-			Collector.Mark(It->second);
-		}
+		DefaultSubobjects.ForEachSubobject(Object, [&Collector](UObject* Subobject) { Collector.Mark(Subobject); });
 		if (!Class)
 		{
 			return;
@@ -119,13 +159,22 @@ namespace
 
 void MarkUnreachableObjects()
 {
-	FMarkingCollector Collector(static_cast<size_t>(GUObjectArray.Num()));
-	std::unordered_multimap<const UObject*, UObject*> DefaultSubobjects;
+	const size_t SlotCount = static_cast<size_t>(GUObjectArray.Num());
+	FMarkingCollector Collector(SlotCount);
+	FDefaultSubobjectTable DefaultSubobjects(SlotCount);
 	for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
 	{
 		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
 		Item->Flags = Item->Flags & ~EInternalObjectFlags::Unreachable;
-		UObject* Object = Item->Object;
+		if (const UObject* Owner = DefaultSubobjectOwner(Item->Object))
+		{
+			DefaultSubobjects.CountSubobject(Owner);
+		}
+	}
+	DefaultSubobjects.StartFilling();
+	for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
+	{
+		UObject* Object = GUObjectArray.IndexToObject(Index)->Object;
 		if (!Object)
 		{
 			continue;
@@ -134,9 +183,9 @@ void MarkUnreachableObjects()
 		{
 			Collector.Mark(Object);
 		}
-		if (Object->HasAnyFlags(RF_DefaultSubObject) && Object->GetOuter())
+		if (const UObject* Owner = DefaultSubobjectOwner(Object))
 		{
-			DefaultSubobjects.emplace(Object->GetOuter(), Object);
+			DefaultSubobjects.AddSubobject(Owner, Object);
 		}
 	}
 	while (UObject* Object = Collector.PopPending())

@@ -3,6 +3,7 @@
 #include "ClassInstanceIndex.h"
 #include "ObjectAllocation.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectArray.h"
 #include "UObjectHash.h"
 
 #include <algorithm>
@@ -28,14 +29,46 @@ namespace
 		return Class->GetDefaultObject(!Class->IsNative());
 	}
 
-	void AppendClassAndDerived(const UClass* Class, bool bIncludeDerivedClasses, std::vector<const std::vector<UObject*>*>& Lists)
+	int32 CountInstances(const UClass* Class, bool bIncludeDerivedClasses)
 	{
-		Lists.push_back(&FClassInstanceIndex::Get(Class));
+		int32 Count = static_cast<int32>(FClassInstanceIndex::Get(Class).size());
 		if (bIncludeDerivedClasses)
 		{
 			for (const UClass* Derived : Class->GetDerivedClasses())
 			{
-				AppendClassAndDerived(Derived, true, Lists);
+				Count += CountInstances(Derived, true);
+			}
+		}
+		return Count;
+	}
+
+	// Game code walks a class this way many times a frame: the results are
+	// written straight into the caller's list, which is reserved once, and a
+	// merge only runs when a second class adds objects behind a first.
+	void AppendLiveInstances(const UClass* Class, bool bIncludeDerivedClasses, EObjectFlags ExclusionFlags, EInternalObjectFlags ExcludedInternal,
+		TArray<UObject*>& Results, int32 WalkStart)
+	{
+		const int32 SortedEnd = Results.Num();
+		for (UObject* Object : FClassInstanceIndex::Get(Class))
+		{
+			const FUObjectItem* Item = GUObjectArray.IndexToObject(Object->GetUniqueID());
+			if (!Object->HasAnyFlags(ExclusionFlags) && !(Item && !!(Item->Flags & ExcludedInternal)))
+			{
+				Results.Add(Object);
+			}
+		}
+		// Each class's list is already in object-array order; merging keeps the whole so.
+		if (SortedEnd > WalkStart && Results.Num() > SortedEnd)
+		{
+			UObject** const First = Results.GetData() + WalkStart;
+			std::inplace_merge(First, Results.GetData() + SortedEnd, Results.GetData() + Results.Num(),
+				[](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
+		}
+		if (bIncludeDerivedClasses)
+		{
+			for (const UClass* Derived : Class->GetDerivedClasses())
+			{
+				AppendLiveInstances(Derived, true, ExclusionFlags, ExcludedInternal, Results, WalkStart);
 			}
 		}
 	}
@@ -114,27 +147,7 @@ void GetObjectsOfClass(const UClass* ClassToLookFor, TArray<UObject*>& Results, 
 	{
 		return;
 	}
-	std::vector<const std::vector<UObject*>*> Lists;
-	AppendClassAndDerived(ClassToLookFor, bIncludeDerivedClasses, Lists);
-	std::vector<UObject*> Matches;
 	const EInternalObjectFlags ExcludedInternal = ExclusionInternalFlags | EInternalObjectFlags::Unreachable | EInternalObjectFlags::AsyncLoading;
-	for (const std::vector<UObject*>* List : Lists)
-	{
-		const size_t SortedEnd = Matches.size();
-		for (UObject* Object : *List)
-		{
-			if (!Object->HasAnyFlags(ExclusionFlags) && !Object->HasAnyInternalFlags(ExcludedInternal))
-			{
-				Matches.push_back(Object);
-			}
-		}
-		// Each class's list is already in object-array order; merging keeps the whole so.
-		std::inplace_merge(Matches.begin(), Matches.begin() + static_cast<std::ptrdiff_t>(SortedEnd), Matches.end(),
-			[](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
-	}
-	Results.Reserve(Results.Num() + static_cast<int32>(Matches.size()));
-	for (UObject* Object : Matches)
-	{
-		Results.Add(Object);
-	}
+	Results.Reserve(Results.Num() + CountInstances(ClassToLookFor, bIncludeDerivedClasses));
+	AppendLiveInstances(ClassToLookFor, bIncludeDerivedClasses, ExclusionFlags, ExcludedInternal, Results, Results.Num());
 }

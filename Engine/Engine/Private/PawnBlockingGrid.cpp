@@ -68,11 +68,14 @@ void FPawnBlockingGrid::ResolveAgainstNeighbours(int32 EntryIndex)
 		{
 			const int32 CellX = Entry.CellX + DX;
 			const int32 CellY = Entry.CellY + DY;
-			for (int32 Other = BucketHeads[static_cast<size_t>(BucketOf(CellX, CellY))]; Other != INDEX_NONE;)
+			// A bucket lists its entries from the last to the first, so the
+			// walk stops at the first entry that is not behind this one: each
+			// pair is met once.
+			for (int32 Other = BucketHeads[static_cast<size_t>(BucketOf(CellX, CellY))]; Other > EntryIndex;)
 			{
 				FEntry& OtherEntry = Entries[static_cast<size_t>(Other)];
-				// Each pair once; buckets also hold other cells that hash alike.
-				if (Other > EntryIndex && OtherEntry.CellX == CellX && OtherEntry.CellY == CellY)
+				// Buckets also hold other cells that hash alike.
+				if (OtherEntry.CellX == CellX && OtherEntry.CellY == CellY)
 				{
 					PushApart(Entry, OtherEntry);
 				}
