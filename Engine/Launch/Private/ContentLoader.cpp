@@ -4,6 +4,7 @@
 #include "JsonFile.h"
 #include "Log.h"
 #include "MapAsset.h"
+#include "TextUtils.h"
 #include "UObject/Package.h"
 
 #include <algorithm>
@@ -91,13 +92,20 @@ bool FContentLoader::LoadBlueprint(const std::string& PackageName, UPackage*& Ou
 		OutError = "'" + PackageName + "' is not a content path (/Game/...)";
 		return false;
 	}
+	std::string Text;
+	return FTextUtils::ReadFile(File, Text, OutError) && LoadBlueprintFromText(PackageName, Text, File, OutPackage, OutError);
+}
+
+bool FContentLoader::LoadBlueprintFromText(const std::string& PackageName, const std::string& Text, const std::string& FileName, UPackage*& OutPackage,
+	std::string& OutError)
+{
 	if (std::find(PackagesLoading.begin(), PackagesLoading.end(), PackageName) != PackagesLoading.end())
 	{
-		OutError = File + ": the parent classes of " + PackageName + " lead back to itself";
+		OutError = FileName + ": the parent classes of " + PackageName + " lead back to itself";
 		return false;
 	}
 	nlohmann::json Root;
-	if (!FJsonFile::Read(File, Root, OutError))
+	if (!FJsonFile::Parse(Text, FileName, Root, OutError))
 	{
 		return false;
 	}
@@ -107,7 +115,7 @@ bool FContentLoader::LoadBlueprint(const std::string& PackageName, UPackage*& Ou
 	PackagesLoading.pop_back();
 	if (!bParsed)
 	{
-		OutError = File + ": " + OutError;
+		OutError = FileName + ": " + OutError;
 		return false;
 	}
 	OutPackage = Asset.Create(PackageName);
@@ -122,15 +130,21 @@ bool FContentLoader::LoadMap(UWorld& World, const std::string& MapName, FTransfo
 		OutError = "'" + MapName + "' is not a content path";
 		return false;
 	}
+	std::string Text;
+	return FTextUtils::ReadFile(File, Text, OutError) && LoadMapFromText(World, Text, File, OutPlayerStart, OutError);
+}
+
+bool FContentLoader::LoadMapFromText(UWorld& World, const std::string& Text, const std::string& FileName, FTransform& OutPlayerStart, std::string& OutError)
+{
 	nlohmann::json Root;
 	FMapAsset Map;
-	if (!FJsonFile::Read(File, Root, OutError))
+	if (!FJsonFile::Parse(Text, FileName, Root, OutError))
 	{
 		return false;
 	}
 	if (!CheckAssetType(Root, "Map", OutError) || !Map.Parse(Root, OutError))
 	{
-		OutError = File + ": " + OutError;
+		OutError = FileName + ": " + OutError;
 		return false;
 	}
 	Map.SpawnActors(World);

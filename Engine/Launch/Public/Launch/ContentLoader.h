@@ -29,6 +29,14 @@ public:
 	// whole map is checked first: on an error nothing is spawned and
 	// OutError names the file and the problem.
 	bool LoadMap(UWorld& World, const std::string& MapName, FTransform& OutPlayerStart, std::string& OutError);
+	// The same for a map's text, as though read from FileName, which the messages name.
+	bool LoadMapFromText(UWorld& World, const std::string& Text, const std::string& FileName, FTransform& OutPlayerStart, std::string& OutError);
+
+	// Makes the package PackageName from a Blueprint asset's text, as though
+	// read from FileName; false, with OutError naming the file and the
+	// problem, when the text is malformed or no Blueprint.
+	bool LoadBlueprintFromText(const std::string& PackageName, const std::string& Text, const std::string& FileName, UPackage*& OutPackage,
+		std::string& OutError);
 
 	// Packages that failed to load so far, each of them logged.
 	int32 GetErrorCount() const { return ErrorCount; }
