@@ -8,26 +8,8 @@
 #include "quon/npcCharacter.h"
 #include "quon/quonCharacter.h"
 
-namespace
+bool FGameTrace::Open(const std::string& Path, std::string& OutError)
 {
-	const UObject* AnimInstanceOf(const ACharacter& Character)
-	{
-		const USkeletalMeshComponent* Mesh = Character.GetMesh();
-		return Mesh ? Mesh->GetAnimInstance() : nullptr;
-	}
-
-	template <typename TCharacter>
-	TArray<UObject*> LiveObjectsOf()
-	{
-		TArray<UObject*> Objects;
-		GetObjectsOfClass(TCharacter::StaticClass(), Objects);
-		return Objects;
-	}
-}
-
-bool FGameTrace::Open(const std::string& InPath, std::string& OutError)
-{
-	Path = InPath;
 	File.open(Path, std::ios::out | std::ios::trunc);
 	if (!File)
 	{
@@ -37,53 +19,46 @@ bool FGameTrace::Open(const std::string& InPath, std::string& OutError)
 	return true;
 }
 
+template <typename TCharacter>
+void FGameTrace::WriteCharacters(const char* Key, void (FGameTrace::*WriteState)(const TCharacter&))
+{
+	TArray<UObject*> Characters;
+	GetObjectsOfClass(TCharacter::StaticClass(), Characters);
+	Writer.Key(Key).BeginArray();
+	for (const UObject* Object : Characters)
+	{
+		const TCharacter& Character = *static_cast<const TCharacter*>(Object);
+		Writer.BeginObject();
+		Writer.Key("name").String(Character.GetName().ToUtf8());
+		Writer.Key("location").Vector(Character.GetActorLocation());
+		Writer.Key("rotation").Rotator(Character.GetActorRotation());
+		(this->*WriteState)(Character);
+		Writer.EndObject();
+	}
+	Writer.EndArray();
+}
+
 void FGameTrace::WriteFrame(int32 Frame, float DeltaSeconds, const UWorld& World)
 {
 	Writer.Reset();
 	Writer.BeginObject();
-	Writer.Key("frame");
-	Writer.Int(Frame);
-	Writer.Key("time");
-	Writer.Float(World.GetTimeSeconds());
-	Writer.Key("dt");
-	Writer.Float(DeltaSeconds);
-	Writer.Key("paused");
-	Writer.Bool(World.IsPaused());
-	Writer.Key("exitRequested");
-	Writer.Bool(IsEngineExitRequested());
-	Writer.Key("players");
-	Writer.BeginArray();
-	for (UObject* Player : LiveObjectsOf<AquonCharacter>())
-	{
-		WritePlayer(*static_cast<AquonCharacter*>(Player));
-	}
-	Writer.EndArray();
-	Writer.Key("enemies");
-	Writer.BeginArray();
-	for (UObject* Enemy : LiveObjectsOf<AnpcCharacter>())
-	{
-		WriteEnemy(*static_cast<AnpcCharacter*>(Enemy));
-	}
-	Writer.EndArray();
+	Writer.Key("frame").Int(Frame);
+	Writer.Key("time").Float(World.GetTimeSeconds());
+	Writer.Key("dt").Float(DeltaSeconds);
+	Writer.Key("paused").Bool(World.IsPaused());
+	Writer.Key("exitRequested").Bool(IsEngineExitRequested());
+	WriteCharacters<AquonCharacter>("players", &FGameTrace::WritePlayerState);
+	WriteCharacters<AnpcCharacter>("enemies", &FGameTrace::WriteEnemyState);
 	Writer.EndObject();
 	File << Writer.GetText() << '\n';
 	File.flush();
 }
 
-void FGameTrace::WritePlayer(const AquonCharacter& Player)
+void FGameTrace::WritePlayerState(const AquonCharacter& Player)
 {
-	const UCharacterMovementComponent* Movement = Player.GetCharacterMovement();
-	Writer.BeginObject();
-	Writer.Key("name");
-	Writer.String(Player.GetName().ToUtf8());
-	Writer.Key("location");
-	Writer.Vector(Player.GetActorLocation());
-	Writer.Key("rotation");
-	Writer.Rotator(Player.GetActorRotation());
-	Writer.Key("velocity");
-	Writer.Vector(Player.GetVelocity());
+	Writer.Key("velocity").Vector(Player.GetVelocity());
 	Writer.Key("movementMode");
-	if (Movement)
+	if (const UCharacterMovementComponent* Movement = Player.GetCharacterMovement())
 	{
 		Writer.Int(Movement->MovementMode);
 	}
@@ -91,51 +66,31 @@ void FGameTrace::WritePlayer(const AquonCharacter& Player)
 	{
 		Writer.Null();
 	}
-	Writer.Key("energy");
-	Writer.Float(Player.EnergyLevel);
-	Writer.Key("score");
-	Writer.Int(Player.CurrentScore);
-	Writer.Key("attackIndex");
-	Writer.Int(Player.AttackIndex);
-	Writer.Key("timeSinceAttack");
-	Writer.Float(Player.TimeSinceAttack);
-	Writer.Key("timeSinceDeath");
-	Writer.Float(Player.TimeSinceDeath);
-	Writer.Key("dead");
-	Writer.Bool(Player.bIsDead);
-	Writer.Key("flying");
-	Writer.Bool(Player.bIsFlying);
-	WriteAnimation(AnimInstanceOf(Player));
+	Writer.Key("energy").Float(Player.EnergyLevel);
+	Writer.Key("score").Int(Player.CurrentScore);
+	Writer.Key("attackIndex").Int(Player.AttackIndex);
+	Writer.Key("timeSinceAttack").Float(Player.TimeSinceAttack);
+	Writer.Key("timeSinceDeath").Float(Player.TimeSinceDeath);
+	Writer.Key("dead").Bool(Player.bIsDead);
+	Writer.Key("flying").Bool(Player.bIsFlying);
+	WriteAnimation(Player);
 	WriteReflectedRecord("hud", Player.HudWidget, {"Energy", "Score", "HighScore"});
-	Writer.EndObject();
 }
 
-void FGameTrace::WriteEnemy(const AnpcCharacter& Enemy)
+void FGameTrace::WriteEnemyState(const AnpcCharacter& Enemy)
 {
-	Writer.BeginObject();
-	Writer.Key("name");
-	Writer.String(Enemy.GetName().ToUtf8());
-	Writer.Key("location");
-	Writer.Vector(Enemy.GetActorLocation());
-	Writer.Key("rotation");
-	Writer.Rotator(Enemy.GetActorRotation());
-	Writer.Key("scale");
-	Writer.Float(Enemy.GetActorScale3D().X);
-	Writer.Key("aiState");
-	Writer.Int(Enemy.AiState);
-	Writer.Key("respawnTimer");
-	Writer.Float(Enemy.RespawnTimer);
-	Writer.Key("attackTimer");
-	Writer.Float(Enemy.AttackTimer);
-	Writer.Key("attackCooldown");
-	Writer.Float(Enemy.AttackCooldown);
-	WriteAnimation(AnimInstanceOf(Enemy));
-	Writer.EndObject();
+	Writer.Key("scale").Float(Enemy.GetActorScale3D().X);
+	Writer.Key("aiState").Int(Enemy.AiState);
+	Writer.Key("respawnTimer").Float(Enemy.RespawnTimer);
+	Writer.Key("attackTimer").Float(Enemy.AttackTimer);
+	Writer.Key("attackCooldown").Float(Enemy.AttackCooldown);
+	WriteAnimation(Enemy);
 }
 
-void FGameTrace::WriteAnimation(const UObject* AnimInstance)
+void FGameTrace::WriteAnimation(const ACharacter& Character)
 {
-	WriteReflectedRecord("anim", AnimInstance, {"Speed", "Attack", "Flying", "Falling", "Dead"});
+	const USkeletalMeshComponent* Mesh = Character.GetMesh();
+	WriteReflectedRecord("anim", Mesh ? Mesh->GetAnimInstance() : nullptr, {"Speed", "Attack", "Flying", "Falling", "Dead"});
 }
 
 void FGameTrace::WriteReflectedRecord(const char* Key, const UObject* Record, std::initializer_list<const char*> PropertyNames)

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+class ACharacter;
 class AquonCharacter;
 class AnpcCharacter;
 class UObject;
@@ -21,14 +22,17 @@ public:
 	void WriteFrame(int32 Frame, float DeltaSeconds, const UWorld& World);
 
 private:
-	void WritePlayer(const AquonCharacter& Player);
-	void WriteEnemy(const AnpcCharacter& Enemy);
-	// The animation record of a character's mesh, read by property name, or null.
-	void WriteAnimation(const UObject* AnimInstance);
+	// One object per live character of the class, in the world's order: the
+	// name and placement every character has, then what WriteState adds.
+	template <typename TCharacter>
+	void WriteCharacters(const char* Key, void (FGameTrace::*WriteState)(const TCharacter&));
+	void WritePlayerState(const AquonCharacter& Player);
+	void WriteEnemyState(const AnpcCharacter& Enemy);
+	// The animation record of the character's mesh, read by property name, or null.
+	void WriteAnimation(const ACharacter& Character);
 	// The named reflected properties of Record as an object, or null without a record.
 	void WriteReflectedRecord(const char* Key, const UObject* Record, std::initializer_list<const char*> PropertyNames);
 
 	std::ofstream File;
-	std::string Path;
 	FJsonLineWriter Writer;
 };

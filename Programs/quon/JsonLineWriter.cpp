@@ -46,12 +46,13 @@ void FJsonLineWriter::EndArray()
 	HasValues.pop_back();
 }
 
-void FJsonLineWriter::Key(const char* Name)
+FJsonLineWriter& FJsonLineWriter::Key(const char* Name)
 {
 	BeginValue();
 	AppendQuoted(Name);
 	Text += ':';
 	bAfterKey = true;
+	return *this;
 }
 
 void FJsonLineWriter::Float(float Value)

@@ -14,8 +14,8 @@ public:
 	void EndObject();
 	void BeginArray();
 	void EndArray();
-	// The name of the next value inside an object.
-	void Key(const char* Name);
+	// The name of the next value inside an object; the value follows on the returned writer.
+	FJsonLineWriter& Key(const char* Name);
 
 	void Float(float Value);
 	void Int(int64 Value);
