@@ -2,9 +2,9 @@
 
 UClass* CompleteNativeClass(UClass* Class, EClassFlags ConstructFlags, FAddNativeProperties AddProperties, const ICppClassTypeInfo& TypeInfo)
 {
-	// A construct function may run before the queued registrations are worked
-	// off (a derived class completes its base first); the class must lie in
-	// its package before anything is added to it.
+	// A class whose getter first ran inside another class's construct function
+	// (as a property's class, or as a base completed first) may still wait in
+	// the registration queue; it must lie in its package before it is completed.
 	ForceObjectRegistration(Class);
 	if (!Class->HasAnyClassFlags(CLASS_Constructed))
 	{
