@@ -122,5 +122,3 @@ public:
 extern UClass* GReentrantClassSeen;
 
 UClass* Construct_UClass_UTestObject();
-UClass* Construct_UClass_UTestDerived();
-UClass* Construct_UClass_UTestBoolObject();
