@@ -1,5 +1,7 @@
 #include "TestClasses.h"
 
+#include "UObject/NativeClassRegistration.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -92,6 +94,47 @@ TEST(Registration, ConstructFunctionCalledAgainReturnsTheSameClassWithoutNewProp
 	UField* const FirstChild = Class->Children;
 	EXPECT_EQ(Construct_UClass_UTestObject(), Class);
 	EXPECT_EQ(Class->Children, FirstChild);
+}
+
+TEST(Registration, CompletingANativeClassRegistersItAndAddsFlagsPropertiesAndTypeInfoOnce)
+{
+	UClass* Class = UTestLateObject::StaticClass();
+	ASSERT_EQ(Class->GetClass(), nullptr);
+	static const TCppClassTypeInfo<UTestLateObject> TypeInfo;
+	const FAddNativeProperties AddValue = [](UClass* Outer)
+	{
+		NewNativeProperty<UIntProperty>(Outer, TEXT("Value"), STRUCT_OFFSET(UTestLateObject, Value), CPF_Edit);
+	};
+	EXPECT_EQ(CompleteNativeClass(Class, CLASS_NotPlaceable, AddValue, TypeInfo), Class);
+	EXPECT_EQ(Class->GetClass(), UClass::StaticClass());
+	EXPECT_EQ(Class->GetOuter(), FindPackage(nullptr, TEXT("/Script/CoreUObjectTests")));
+	EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Intrinsic | CLASS_Native | CLASS_Constructed | CLASS_NotPlaceable));
+	EXPECT_EQ(Class->GetCppTypeInfo(), &TypeInfo);
+	ASSERT_NE(Class->PropertyLink, nullptr);
+	EXPECT_EQ(Class->PropertyLink->GetName().ToUtf8(), "Value");
+
+	UField* const OnlyChild = Class->Children;
+	CompleteNativeClass(Class, CLASS_Abstract, AddValue, TypeInfo);
+	EXPECT_EQ(Class->Children, OnlyChild);
+	EXPECT_EQ(OnlyChild->Next, nullptr);
+	EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract));
+}
+
+TEST(Registration, AClassAlreadyMarkedConstructedIsOnlyRegistered)
+{
+	UClass* Class = UTestPreconstructed::StaticClass();
+	Class->ClassFlags = Class->ClassFlags | CLASS_Constructed;
+	static const TCppClassTypeInfo<UTestPreconstructed> TypeInfo;
+	const FAddNativeProperties AddValue = [](UClass* Outer)
+	{
+		NewNativeProperty<UIntProperty>(Outer, TEXT("Value"), STRUCT_OFFSET(UTestPreconstructed, Value), CPF_Edit);
+	};
+	EXPECT_EQ(CompleteNativeClass(Class, CLASS_NotPlaceable, AddValue, TypeInfo), Class);
+	EXPECT_EQ(Class->GetOuter(), FindPackage(nullptr, TEXT("/Script/CoreUObjectTests")));
+	EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Native | CLASS_NotPlaceable));
+	EXPECT_EQ(Class->Children, nullptr);
+	EXPECT_EQ(Class->PropertyLink, nullptr);
+	EXPECT_EQ(Class->GetCppTypeInfo(), nullptr);
 }
 
 TEST(Registration, ClassGetterCalledDuringItsOwnConstructionReturnsTheClassUnderConstruction)

@@ -98,6 +98,11 @@ UClass* UTestReentrant::GetPrivateStaticClass()
 }
 UTestReentrant::UTestReentrant(FVTableHelper& Helper) : Super(Helper) {}
 
+IMPLEMENT_CLASS_GETTER(UTestLateObject, "TestLateObject")
+UTestLateObject::UTestLateObject(FVTableHelper& Helper) : Super(Helper) {}
+IMPLEMENT_CLASS_GETTER(UTestPreconstructed, "TestPreconstructed")
+UTestPreconstructed::UTestPreconstructed(FVTableHelper& Helper) : Super(Helper) {}
+
 UTestObject::UTestObject(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
 {
 	RecordDefaultObject(this);

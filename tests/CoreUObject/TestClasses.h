@@ -121,4 +121,27 @@ public:
 // What UTestReentrant::StaticClass returned from inside its own construction.
 extern UClass* GReentrantClassSeen;
 
+// Nothing queues these two; the tests complete their class objects by hand.
+class UTestLateObject : public UObject
+{
+	DECLARE_CLASS(UTestLateObject, UObject, CLASS_Intrinsic, CASTCLASS_None, "/Script/CoreUObjectTests")
+	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UTestLateObject)
+
+public:
+	explicit UTestLateObject(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+
+	int32 Value = 0;
+};
+
+class UTestPreconstructed : public UObject
+{
+	DECLARE_CLASS(UTestPreconstructed, UObject, CLASS_Intrinsic, CASTCLASS_None, "/Script/CoreUObjectTests")
+	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UTestPreconstructed)
+
+public:
+	explicit UTestPreconstructed(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+
+	int32 Value = 0;
+};
+
 UClass* Construct_UClass_UTestObject();
