@@ -68,7 +68,9 @@ UPackage* FContentLoader::LoadPackage(const FString& PackageName)
 	// A missing asset is simply not found, as the class finder expects (the
 	// game then plays with the default pawn); a broken one is a content error.
 	std::string File;
-	if (GetAssetFile(Name, File) && !std::filesystem::exists(File))
+	std::error_code Unreadable;
+	// A name the file system cannot even look up (too long, say) is as missing as any.
+	if (GetAssetFile(Name, File) && !std::filesystem::exists(File, Unreadable))
 	{
 		UE_LOG(LogContent, Warning, "%s: no such asset", File.c_str());
 		return nullptr;

@@ -12,6 +12,14 @@ namespace
 		return 1 + static_cast<int32>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(End), '\n'));
 	}
 
+	// "[json.exception.out_of_range.406] number overflow ...": the reason after the library's prefix.
+	std::string LibraryReason(const nlohmann::json::exception& Error)
+	{
+		const std::string Message = Error.what();
+		const size_t PrefixEnd = Message.find("] ");
+		return PrefixEnd == std::string::npos ? Message : Message.substr(PrefixEnd + 2);
+	}
+
 	// The library's message carries its own prefix and position; keep the reason.
 	std::string ParseErrorReason(const nlohmann::json::parse_error& Error)
 	{
@@ -43,6 +51,12 @@ bool FJsonFile::Parse(const std::string& Text, const std::string& FileName, nloh
 		// The error's byte is one past the character that broke the parse.
 		const size_t Byte = Error.byte > 0 ? Error.byte - 1 : 0;
 		OutError = FileName + ":" + std::to_string(LineOfByte(Text, Byte)) + ": malformed JSON: " + ParseErrorReason(Error);
+		return false;
+	}
+	catch (const nlohmann::json::exception& Error)
+	{
+		// A number too large for any number type: the library names it but not its place.
+		OutError = FileName + ": malformed JSON: " + LibraryReason(Error);
 		return false;
 	}
 	return true;
