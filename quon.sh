@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 
 BUILD_DIR=${QUON_BUILD_DIR:-build}
 PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libbenchmark-dev nlohmann-json3-dev
-	libsdl2-dev libsdl2-ttf-dev libgl-dev libfontconfig-dev libpng-dev fonts-dejavu-core xvfb xauth python3)
+	libsdl2-dev libsdl2-ttf-dev libgl-dev libfontconfig-dev libpng-dev fonts-dejavu-core xvfb xauth python3
+	clang libclang-rt-14-dev valgrind)
 
 install_missing_packages() {
 	local missing=()
