@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Writes a random input script for a long headless run of quon.
+
+The player makes excursions at random: turns (arrow keys or the mouse),
+walks out (keys or the gamepad stick), fights for a while (attacks, flights
+of every length, looking up and down), and walks the same way back, so that
+it stays among the enemies instead of wandering off the map. Attacks go on
+throughout, which also brings a dead player back. The game is never paused
+and never asked to exit, so that every frame is a frame of play.
+
+    scripts/make-soak-input.py [--frames N] [--seed S] > soak.input
+"""
+
+import argparse
+import random
+import sys
+
+FRAMES_PER_HOUR = 60 * 60 * 60
+WALKS = [("W",), ("S",), ("A",), ("D",), ("W", "A"), ("W", "D"), ("S", "A"), ("S", "D")]
+OPPOSITE = {"W": "S", "S": "W", "A": "D", "D": "A"}
+
+
+class ScriptWriter:
+    def __init__(self, frames, rng):
+        self.frames = frames
+        self.rng = rng
+        self.events = []
+
+    def add(self, frame, text):
+        if frame < self.frames:
+            self.events.append((frame, len(self.events), text))
+
+    def hold(self, frame, length, keys):
+        for key in keys:
+            self.add(frame, f"down {key}")
+            self.add(frame + length, f"up {key}")
+        return frame + length + 1
+
+    def axis(self, frame, length, key, value):
+        for axis_frame in range(frame, frame + length):
+            self.add(axis_frame, f"axis {key} {value:.4f}")
+        return frame + length
+
+    def turn(self, frame):
+        if self.rng.random() < 0.5:
+            return self.hold(frame, self.rng.randint(10, 240), [self.rng.choice(("Left", "Right"))])
+        return self.axis(frame, self.rng.randint(1, 60), "MouseX", self.rng.uniform(-10.0, 10.0))
+
+    def walk_out_and_back(self, frame, fight_length):
+        length = self.rng.randint(20, 180)
+        if self.rng.random() < 0.75:
+            keys = self.rng.choice(WALKS)
+            back = [OPPOSITE[key] for key in keys]
+            fight_start = self.hold(frame, length, keys)
+            self.fight(fight_start, fight_length)
+            return self.hold(fight_start + fight_length, length, back)
+        key = self.rng.choice(("Gamepad_LeftX", "Gamepad_LeftY"))
+        value = self.rng.uniform(0.2, 1.0) * self.rng.choice((-1.0, 1.0))
+        fight_start = self.axis(frame, length, key, value)
+        self.fight(fight_start, fight_length)
+        return self.axis(fight_start + fight_length, length, key, -value)
+
+    def fight(self, frame, length):
+        # A flight carries the player along its facing and it glides on when
+        # the lift ends, so most are short hops: long ones would take it off
+        # the map for good.
+        if self.rng.random() < 0.3:
+            longest = 600 if self.rng.random() < 0.03 else 40
+            self.hold(frame + self.rng.randint(0, length), self.rng.randint(5, longest), ["SpaceBar"])
+        if self.rng.random() < 0.3:
+            self.hold(frame, self.rng.randint(5, 60), [self.rng.choice(("Up", "Down"))])
+        if self.rng.random() < 0.2:
+            self.axis(frame, self.rng.randint(1, 30), "MouseY", self.rng.uniform(-10.0, 10.0))
+
+    def attacks(self):
+        frame = self.rng.randint(0, 120)
+        while frame < self.frames:
+            self.hold(frame, self.rng.randint(1, 6), [self.rng.choice(("Enter", "LeftMouseButton"))])
+            frame += self.rng.randint(8, 180)
+
+    def excursions(self):
+        frame = 0
+        while frame < self.frames:
+            frame = self.turn(frame) + 1
+            frame = self.walk_out_and_back(frame, self.rng.randint(30, 900)) + 1
+
+    def write(self, out):
+        out.write(f"# Random soak input: {self.frames} frames.\n")
+        for frame, _, text in sorted(self.events):
+            out.write(f"{frame} {text}\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--frames", type=int, default=FRAMES_PER_HOUR, help="frames the script covers (default: an hour at 60 a second)")
+    parser.add_argument("--seed", type=int, default=1, help="seed of the random choices (default 1)")
+    args = parser.parse_args()
+    if args.frames < 1:
+        parser.error(f"--frames must be at least 1, not {args.frames}")
+
+    writer = ScriptWriter(args.frames, random.Random(args.seed))
+    writer.excursions()
+    writer.attacks()
+    writer.write(sys.stdout)
+
+
+if __name__ == "__main__":
+    main()
