@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -141,11 +143,19 @@ namespace
 		State.counters["TimePerEnemy"] = benchmark::Counter(static_cast<double>(EnemyCount),
 			benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 	}
+	// The quickest of several repetitions is the one least disturbed by
+	// whatever else the machine runs.
+	double Quickest(const std::vector<double>& Times)
+	{
+		return *std::min_element(Times.begin(), Times.end());
+	}
+
 	BENCHMARK(BM_GameFrame)
 		->ArgNames({"Players", "Enemies"})
 		->ArgsProduct({{1, 100}, {100, 1000, 10000}})
 		->Unit(benchmark::kMillisecond)
-		->UseRealTime();
+		->UseRealTime()
+		->ComputeStatistics("min", Quickest);
 
 	// The default map, as "quon --headless" plays it; "RealTimeFactor" is
 	// game seconds per wall-clock second.

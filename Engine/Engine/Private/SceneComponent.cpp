@@ -1,6 +1,17 @@
 #include "Components/SceneComponent.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace
+{
+	// Not ==: that takes 0 for -0 and never matches a NaN.
+	bool IsSameBits(const FTransform& A, const FTransform& B)
+	{
+		static_assert(sizeof(FTransform) == 9 * sizeof(float), "a transform is nine floats without padding");
+		return std::memcmp(&A, &B, sizeof(FTransform)) == 0;
+	}
+}
 
 USceneComponent::USceneComponent(FVTableHelper& Helper) : UActorComponent(Helper)
 {
@@ -102,7 +113,23 @@ FTransform USceneComponent::GetParentSocketTransform() const
 void USceneComponent::UpdateComponentToWorld()
 {
 	const FTransform Relative(RelativeRotation, RelativeLocation, RelativeScale3D);
-	ComponentToWorld = AttachParent ? Relative.ComposedWith(GetParentSocketTransform()) : Relative;
+	if (!AttachParent)
+	{
+		ComponentToWorld = Relative;
+	}
+	else
+	{
+		// The composition is a function of these two alone; bit for bit the
+		// same inputs give bit for bit the same result.
+		const FTransform Parent = GetParentSocketTransform();
+		if (!bHasComposed || !IsSameBits(Relative, ComposedRelative) || !IsSameBits(Parent, ComposedParent))
+		{
+			ComponentToWorld = Relative.ComposedWith(Parent);
+			ComposedRelative = Relative;
+			ComposedParent = Parent;
+			bHasComposed = true;
+		}
+	}
 	for (USceneComponent* Child : AttachChildren)
 	{
 		Child->UpdateComponentToWorld();

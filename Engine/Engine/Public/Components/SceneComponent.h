@@ -56,4 +56,10 @@ private:
 	FName AttachSocketName;
 	std::vector<USceneComponent*> AttachChildren;
 	FTransform ComponentToWorld;
+	// What ComponentToWorld was last composed from: a crowd of characters
+	// moves its capsules every frame, and the attached components of the
+	// many that stand still need no new composition.
+	FTransform ComposedRelative;
+	FTransform ComposedParent;
+	bool bHasComposed = false;
 };
