@@ -10,6 +10,12 @@
 
 namespace
 {
+	// The collector reads every object's flags; straight from its slot, without a call each.
+	bool HasInternalFlag(const UObject* Object, EInternalObjectFlags Flag)
+	{
+		return !!(GUObjectArray.IndexToObject(Object->GetUniqueID())->Flags & Flag);
+	}
+
 	// An object inside an object pending kill goes with it, so it counts as
 	// pending kill too: nothing keeps it and references to it are cleared.
 	class FDoomedObjects
@@ -23,7 +29,7 @@ namespace
 			if (State == EState::Unknown)
 			{
 				const UObject* Outer = Object->GetOuter();
-				State = Object->IsPendingKill() || (Outer && IsDoomed(Outer)) ? EState::Doomed : EState::Live;
+				State = HasInternalFlag(Object, EInternalObjectFlags::PendingKill) || (Outer && IsDoomed(Outer)) ? EState::Doomed : EState::Live;
 			}
 			return State == EState::Doomed;
 		}
@@ -88,49 +94,48 @@ namespace
 	};
 
 	// The subobjects each owner's constructor made, grouped by the owner's
-	// slot: built afresh for every collection in two passes over the object
-	// array, which costs far less than a hash map of every subobject.
+	// slot in object-array order: built afresh for every collection from one
+	// pass over the object array, which costs far less than a hash map.
 	class FDefaultSubobjectTable
 	{
 	public:
-		explicit FDefaultSubobjectTable(size_t SlotCount) : FirstOfOwner(SlotCount + 1, 0) {}
-
-		void CountSubobject(const UObject* Owner) { ++FirstOfOwner[static_cast<size_t>(Owner->GetUniqueID()) + 1]; }
-
-		// After every subobject has been counted; then AddSubobject in the same order.
-		void StartFilling()
+		struct FOwnedSubobject
 		{
+			int32 OwnerSlot = 0;
+			UObject* Subobject = nullptr;
+		};
+
+		FDefaultSubobjectTable(size_t SlotCount, const std::vector<FOwnedSubobject>& Owned) : FirstOfOwner(SlotCount + 1, 0), Subobjects(Owned.size())
+		{
+			for (const FOwnedSubobject& Entry : Owned)
+			{
+				++FirstOfOwner[static_cast<size_t>(Entry.OwnerSlot) + 1];
+			}
 			for (size_t Slot = 1; Slot < FirstOfOwner.size(); ++Slot)
 			{
 				FirstOfOwner[Slot] += FirstOfOwner[Slot - 1];
 			}
-			NextOfOwner.assign(FirstOfOwner.begin(), FirstOfOwner.end() - 1);
-			Subobjects.resize(FirstOfOwner.back());
+			std::vector<uint32> NextOfOwner(FirstOfOwner.begin(), FirstOfOwner.end() - 1);
+			for (const FOwnedSubobject& Entry : Owned)
+			{
+				Subobjects[NextOfOwner[static_cast<size_t>(Entry.OwnerSlot)]++] = Entry.Subobject;
+			}
 		}
-
-		void AddSubobject(const UObject* Owner, UObject* Subobject) { Subobjects[NextOfOwner[static_cast<size_t>(Owner->GetUniqueID())]++] = Subobject; }
 
 		template <typename FVisitor>
 		void ForEachSubobject(const UObject* Owner, FVisitor&& Visit) const
 		{
 			const size_t Slot = static_cast<size_t>(Owner->GetUniqueID());
-			for (size_t Index = FirstOfOwner[Slot]; Index < FirstOfOwner[Slot + 1]; ++Index)
+			for (uint32 Index = FirstOfOwner[Slot]; Index < FirstOfOwner[Slot + 1]; ++Index)
 			{
 				Visit(Subobjects[Index]);
 			}
 		}
 
 	private:
-		std::vector<size_t> FirstOfOwner;
-		std::vector<size_t> NextOfOwner;
+		std::vector<uint32> FirstOfOwner;
 		std::vector<UObject*> Subobjects;
 	};
-
-	// The owner whose constructor made Object, or null when it is no default subobject.
-	const UObject* DefaultSubobjectOwner(const UObject* Object)
-	{
-		return Object && Object->HasAnyFlags(RF_DefaultSubObject) ? Object->GetOuter() : nullptr;
-	}
 
 	void CollectReferences(UObject* Object, FMarkingCollector& Collector, const FDefaultSubobjectTable& DefaultSubobjects)
 	{
@@ -161,33 +166,26 @@ void MarkUnreachableObjects()
 {
 	const size_t SlotCount = static_cast<size_t>(GUObjectArray.Num());
 	FMarkingCollector Collector(SlotCount);
-	FDefaultSubobjectTable DefaultSubobjects(SlotCount);
+	std::vector<FDefaultSubobjectTable::FOwnedSubobject> Owned;
 	for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
 	{
 		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
 		Item->Flags = Item->Flags & ~EInternalObjectFlags::Unreachable;
-		if (const UObject* Owner = DefaultSubobjectOwner(Item->Object))
-		{
-			DefaultSubobjects.CountSubobject(Owner);
-		}
-	}
-	DefaultSubobjects.StartFilling();
-	for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
-	{
-		UObject* Object = GUObjectArray.IndexToObject(Index)->Object;
+		UObject* Object = Item->Object;
 		if (!Object)
 		{
 			continue;
 		}
-		if (Object->IsRooted())
+		if (!!(Item->Flags & EInternalObjectFlags::RootSet))
 		{
 			Collector.Mark(Object);
 		}
-		if (const UObject* Owner = DefaultSubobjectOwner(Object))
+		if (Object->HasAnyFlags(RF_DefaultSubObject) && Object->GetOuter())
 		{
-			DefaultSubobjects.AddSubobject(Owner, Object);
+			Owned.push_back({Object->GetOuter()->GetUniqueID(), Object});
 		}
 	}
+	const FDefaultSubobjectTable DefaultSubobjects(SlotCount, Owned);
 	while (UObject* Object = Collector.PopPending())
 	{
 		CollectReferences(Object, Collector, DefaultSubobjects);
