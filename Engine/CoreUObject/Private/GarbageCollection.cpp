@@ -85,7 +85,8 @@ namespace
 			return Object;
 		}
 
-		bool IsMarked(const UObject* Object) const { return Marks[static_cast<size_t>(Object->GetUniqueID())] != 0; }
+		// By slot, so that the sweep need not read every object once more.
+		bool IsMarked(int32 Slot) const { return Marks[static_cast<size_t>(Slot)] != 0; }
 
 	private:
 		std::vector<uint8> Marks;
@@ -193,7 +194,7 @@ void MarkUnreachableObjects()
 	for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
 	{
 		FUObjectItem* Item = GUObjectArray.IndexToObject(Index);
-		if (Item->Object && !Collector.IsMarked(Item->Object))
+		if (Item->Object && !Collector.IsMarked(Index))
 		{
 			Item->Flags = Item->Flags | EInternalObjectFlags::Unreachable;
 		}
