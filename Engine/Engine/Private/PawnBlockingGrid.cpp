@@ -4,6 +4,7 @@
 #include "Components/CapsuleComponent.h"
 
 #include <cmath>
+#include <cstring>
 
 void FPawnBlockingGrid::ResolveOverlaps(const TArray<UCapsuleComponent*>& Capsules)
 {
@@ -14,7 +15,9 @@ void FPawnBlockingGrid::ResolveOverlaps(const TArray<UCapsuleComponent*>& Capsul
 	}
 	for (const FEntry& Entry : Entries)
 	{
-		if (Entry.bPushed)
+		// Capsules at rest against each other are pushed by less than a
+		// coordinate can show, every frame: those stay where they are.
+		if (Entry.bPushed && std::memcmp(&Entry.Location, &Entry.StartLocation, sizeof(FVector)) != 0)
 		{
 			Entry.Capsule->SetWorldLocation(Entry.Location);
 		}
@@ -30,7 +33,8 @@ void FPawnBlockingGrid::Build(const TArray<UCapsuleComponent*>& Capsules)
 	{
 		FEntry Entry;
 		Entry.Capsule = Capsule;
-		Entry.Location = Capsule->GetComponentLocation();
+		Entry.StartLocation = Capsule->GetComponentLocation();
+		Entry.Location = Entry.StartLocation;
 		Entry.Radius = Capsule->GetScaledCapsuleRadius();
 		Entry.HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
 		MaxRadius = FMath::Max(MaxRadius, Entry.Radius);

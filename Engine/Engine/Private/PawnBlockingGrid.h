@@ -21,6 +21,7 @@ private:
 	struct FEntry
 	{
 		UCapsuleComponent* Capsule = nullptr;
+		FVector StartLocation;
 		FVector Location;
 		float Radius = 0.f;
 		float HalfHeight = 0.f;
