@@ -9,12 +9,13 @@
 void FPawnBlockingGrid::ResolveOverlaps(const TArray<UCapsuleComponent*>& Capsules)
 {
 	Build(Capsules);
-	for (int32 Index = 0; Index < static_cast<int32>(Entries.size()); ++Index)
+	for (const int32 Place : PlaceOfOrder)
 	{
-		ResolveAgainstNeighbours(Index);
+		ResolveAgainstNeighbours(Entries[static_cast<size_t>(Place)]);
 	}
-	for (const FEntry& Entry : Entries)
+	for (const int32 Place : PlaceOfOrder)
 	{
+		const FEntry& Entry = Entries[static_cast<size_t>(Place)];
 		// Capsules at rest against each other are pushed by less than a
 		// coordinate can show, every frame: those stay where they are.
 		if (Entry.bPushed && std::memcmp(&Entry.Location, &Entry.StartLocation, sizeof(FVector)) != 0)
@@ -26,8 +27,8 @@ void FPawnBlockingGrid::ResolveOverlaps(const TArray<UCapsuleComponent*>& Capsul
 
 void FPawnBlockingGrid::Build(const TArray<UCapsuleComponent*>& Capsules)
 {
-	Entries.clear();
-	Entries.reserve(static_cast<size_t>(Capsules.Num()));
+	std::vector<FEntry> Unsorted;
+	Unsorted.reserve(static_cast<size_t>(Capsules.Num()));
 	float MaxRadius = 0.f;
 	for (UCapsuleComponent* Capsule : Capsules)
 	{
@@ -37,53 +38,80 @@ void FPawnBlockingGrid::Build(const TArray<UCapsuleComponent*>& Capsules)
 		Entry.Location = Entry.StartLocation;
 		Entry.Radius = Capsule->GetScaledCapsuleRadius();
 		Entry.HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
+		Entry.Order = static_cast<int32>(Unsorted.size());
 		MaxRadius = FMath::Max(MaxRadius, Entry.Radius);
-		Entries.push_back(Entry);
+		Unsorted.push_back(Entry);
 	}
 
 	// Two capsules that overlap are less than two of the widest radii apart,
 	// so with cells that wide they lie in the same or in neighbouring cells.
 	CellSize = FMath::Max(1.f, 2.f * MaxRadius);
-	const uint32 BucketCount = FMath::RoundUpToPowerOfTwo(static_cast<uint32>(FMath::Max<size_t>(2 * Entries.size(), 1)));
-	BucketHeads.assign(BucketCount, INDEX_NONE);
-	for (int32 Index = 0; Index < static_cast<int32>(Entries.size()); ++Index)
+	for (FEntry& Entry : Unsorted)
 	{
-		FEntry& Entry = Entries[static_cast<size_t>(Index)];
 		Entry.CellX = static_cast<int32>(std::floor(Entry.Location.X / CellSize));
 		Entry.CellY = static_cast<int32>(std::floor(Entry.Location.Y / CellSize));
-		int32& Head = BucketHeads[static_cast<size_t>(BucketOf(Entry.CellX, Entry.CellY))];
-		Entry.NextInBucket = Head;
-		Head = Index;
+	}
+	SortIntoBuckets(Unsorted);
+}
+
+void FPawnBlockingGrid::SortIntoBuckets(std::vector<FEntry>& Unsorted)
+{
+	// About two buckets a capsule, in a window twice as wide as high or square.
+	const uint32 BucketCount = FMath::RoundUpToPowerOfTwo(static_cast<uint32>(FMath::Max<size_t>(2 * Unsorted.size(), 1)));
+	int32 BucketBits = 0;
+	while ((1u << BucketBits) < BucketCount)
+	{
+		++BucketBits;
+	}
+	WindowBitsX = (BucketBits + 1) / 2;
+	WindowMask = BucketCount - 1;
+
+	BucketStarts.assign(BucketCount + 1, 0);
+	for (const FEntry& Entry : Unsorted)
+	{
+		++BucketStarts[static_cast<size_t>(BucketOf(Entry.CellX, Entry.CellY)) + 1];
+	}
+	for (size_t Bucket = 1; Bucket < BucketStarts.size(); ++Bucket)
+	{
+		BucketStarts[Bucket] += BucketStarts[Bucket - 1];
+	}
+	std::vector<int32> NextFree(BucketStarts.begin(), BucketStarts.end() - 1);
+	Entries.resize(Unsorted.size());
+	PlaceOfOrder.resize(Unsorted.size());
+	for (auto It = Unsorted.rbegin(); It != Unsorted.rend(); ++It)
+	{
+		const int32 Place = NextFree[static_cast<size_t>(BucketOf(It->CellX, It->CellY))]++;
+		Entries[static_cast<size_t>(Place)] = *It;
+		PlaceOfOrder[static_cast<size_t>(It->Order)] = Place;
 	}
 }
 
 int32 FPawnBlockingGrid::BucketOf(int32 CellX, int32 CellY) const
 {
-	const uint32 Hash = static_cast<uint32>(CellX) * 73856093u ^ static_cast<uint32>(CellY) * 19349663u;
-	return static_cast<int32>(Hash & static_cast<uint32>(BucketHeads.size() - 1));
+	const uint32 WindowX = static_cast<uint32>(CellX) & ((1u << WindowBitsX) - 1);
+	const uint32 WindowY = static_cast<uint32>(CellY) << WindowBitsX;
+	return static_cast<int32>((WindowX | WindowY) & WindowMask);
 }
 
-void FPawnBlockingGrid::ResolveAgainstNeighbours(int32 EntryIndex)
+void FPawnBlockingGrid::ResolveAgainstNeighbours(FEntry& Entry)
 {
-	FEntry& Entry = Entries[static_cast<size_t>(EntryIndex)];
 	for (int32 DX = -1; DX <= 1; ++DX)
 	{
 		for (int32 DY = -1; DY <= 1; ++DY)
 		{
 			const int32 CellX = Entry.CellX + DX;
 			const int32 CellY = Entry.CellY + DY;
-			// A bucket lists its entries from the last to the first, so the
-			// walk stops at the first entry that is not behind this one: each
-			// pair is met once.
-			for (int32 Other = BucketHeads[static_cast<size_t>(BucketOf(CellX, CellY))]; Other > EntryIndex;)
+			const size_t Bucket = static_cast<size_t>(BucketOf(CellX, CellY));
+			// A bucket runs from the last capsule to the first, so the walk
+			// stops at the first that is not behind this one: each pair is met once.
+			FEntry* const End = Entries.data() + BucketStarts[Bucket + 1];
+			for (FEntry* Other = Entries.data() + BucketStarts[Bucket]; Other != End && Other->Order > Entry.Order; ++Other)
 			{
-				FEntry& OtherEntry = Entries[static_cast<size_t>(Other)];
-				// Buckets also hold other cells that hash alike.
-				if (OtherEntry.CellX == CellX && OtherEntry.CellY == CellY)
+				// Buckets also hold other cells that fold onto them.
+				if (Other->CellX == CellX && Other->CellY == CellY)
 				{
-					PushApart(Entry, OtherEntry);
+					PushApart(Entry, *Other);
 				}
-				Other = OtherEntry.NextInBucket;
 			}
 		}
 	}
