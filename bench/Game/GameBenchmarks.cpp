@@ -125,6 +125,24 @@ namespace
 		static inline std::string OpenMap;
 	};
 
+	// The default map, as "quon --headless" plays it; "RealTimeFactor" is
+	// game seconds per wall-clock second. First, while the object array is
+	// still small: the crowds below leave it long.
+	void BM_DefaultMapHeadless(benchmark::State& State)
+	{
+		FEngineLoop* Loop = FGameSession::Open("", State);
+		if (!Loop)
+		{
+			return;
+		}
+		for (auto _ : State)
+		{
+			Loop->Tick(FrameSeconds);
+		}
+		State.counters["RealTimeFactor"] = benchmark::Counter(FrameSeconds, benchmark::Counter::kIsIterationInvariantRate);
+	}
+	BENCHMARK(BM_DefaultMapHeadless)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 	void BM_GameFrame(benchmark::State& State)
 	{
 		const int32 PlayerCount = static_cast<int32>(State.range(0));
@@ -157,22 +175,6 @@ namespace
 		->UseRealTime()
 		->ComputeStatistics("min", Quickest);
 
-	// The default map, as "quon --headless" plays it; "RealTimeFactor" is
-	// game seconds per wall-clock second.
-	void BM_DefaultMapHeadless(benchmark::State& State)
-	{
-		FEngineLoop* Loop = FGameSession::Open("", State);
-		if (!Loop)
-		{
-			return;
-		}
-		for (auto _ : State)
-		{
-			Loop->Tick(FrameSeconds);
-		}
-		State.counters["RealTimeFactor"] = benchmark::Counter(FrameSeconds, benchmark::Counter::kIsIterationInvariantRate);
-	}
-	BENCHMARK(BM_DefaultMapHeadless)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }
 
 int main(int argc, char** argv)
