@@ -223,10 +223,10 @@ void PurgeUnreachableObjects()
 	}
 	// Every index forgets the doomed objects before any of them is destroyed,
 	// since a destroyed class can no longer answer for its instances.
+	FUObjectHash::RemoveUnreachable(Doomed);
 	std::set<UClass*> ClassesToPrune;
 	for (UObject* Object : Doomed)
 	{
-		FUObjectHash::Remove(Object);
 		if (UClass* Class = Object->GetClass())
 		{
 			ClassesToPrune.insert(Class);

@@ -51,7 +51,7 @@ UObject* FObjectAllocation::Allocate(SIZE_T Size, UClass* Class, UObject* Outer,
 		GUObjectArray.IndexToObject(Index)->Flags = EInternalObjectFlags::RootSet;
 	}
 	PendingAllocations.push_back(FPendingAllocation{Memory, Class, Outer, Name, Flags, Index});
-	FUObjectHash::Add(Object, Name);
+	FUObjectHash::Add(Object, Outer, Name);
 	if (Class)
 	{
 		FClassInstanceIndex::Add(Class, Object, Index);
@@ -80,6 +80,7 @@ void FObjectAllocation::TakePendingFields(UObject* Object)
 void FObjectAllocation::SetRegistration(UObject* Object, UObject* Outer, UClass* Class)
 {
 	const bool bHadClass = Object->ClassPrivate != nullptr;
+	FUObjectHash::ChangeOuter(Object, Object->OuterPrivate, Outer);
 	Object->OuterPrivate = Outer;
 	Object->ClassPrivate = Class;
 	if (!bHadClass)

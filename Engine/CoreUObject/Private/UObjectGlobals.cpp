@@ -113,11 +113,11 @@ UObject* StaticFindObjectFast(UClass* ObjectClass, UObject* ObjectPackage, FName
 	}
 	// Objects the collector has given up are about to be destroyed.
 	const EInternalObjectFlags ExcludedInternal = ExclusiveInternalFlags | EInternalObjectFlags::Unreachable;
-	return FUObjectHash::FindFirst(ObjectName, [&](const UObject* Object) {
+	const auto Matches = [&](const UObject* Object) {
 		const bool bClassMatches = !ObjectClass || (bExactClass ? Object->GetClass() == ObjectClass : Object->IsA(ObjectClass));
-		return bClassMatches && (bAnyPackage || Object->GetOuter() == ObjectPackage) && !Object->HasAnyFlags(ExclusiveFlags)
-			&& !Object->HasAnyInternalFlags(ExcludedInternal);
-	});
+		return bClassMatches && !Object->HasAnyFlags(ExclusiveFlags) && !Object->HasAnyInternalFlags(ExcludedInternal);
+	};
+	return bAnyPackage ? FUObjectHash::FindFirst(ObjectName, Matches) : FUObjectHash::FindFirstInOuter(ObjectName, ObjectPackage, Matches);
 }
 
 UObject* StaticFindObject(UClass* ObjectClass, const FString& PathName)
