@@ -56,7 +56,7 @@ void FPawnBlockingGrid::Build(const TArray<UCapsuleComponent*>& Capsules)
 
 void FPawnBlockingGrid::SortIntoBuckets(std::vector<FEntry>& Unsorted)
 {
-	// About two buckets a capsule, in a window twice as wide as high or square.
+	// About two buckets a capsule, in a window of cells as wide as it is high, or twice as wide.
 	const uint32 BucketCount = FMath::RoundUpToPowerOfTwo(static_cast<uint32>(FMath::Max<size_t>(2 * Unsorted.size(), 1)));
 	int32 BucketBits = 0;
 	while ((1u << BucketBits) < BucketCount)
