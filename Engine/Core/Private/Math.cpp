@@ -23,6 +23,16 @@ namespace
 		};
 	}
 
+	FVector RotateByAxes(const FAxes& A, const FVector& V)
+	{
+		return A.X * V.X + A.Y * V.Y + A.Z * V.Z;
+	}
+
+	FVector UnrotateByAxes(const FAxes& A, const FVector& V)
+	{
+		return FVector(FVector::DotProduct(A.X, V), FVector::DotProduct(A.Y, V), FVector::DotProduct(A.Z, V));
+	}
+
 	FRotator RotatorFromAxes(const FAxes& A)
 	{
 		const FVector& X = A.X;
@@ -79,14 +89,12 @@ FVector FRotator::GetUpAxis() const
 
 FVector FRotator::RotateVector(const FVector& V) const
 {
-	const FAxes A = GetAxes(*this);
-	return A.X * V.X + A.Y * V.Y + A.Z * V.Z;
+	return RotateByAxes(GetAxes(*this), V);
 }
 
 FVector FRotator::UnrotateVector(const FVector& V) const
 {
-	const FAxes A = GetAxes(*this);
-	return FVector(FVector::DotProduct(A.X, V), FVector::DotProduct(A.Y, V), FVector::DotProduct(A.Z, V));
+	return UnrotateByAxes(GetAxes(*this), V);
 }
 
 float FRotator::NormalizeAxis(float Angle)
@@ -135,16 +143,23 @@ FVector FTransform::InverseTransformPosition(const FVector& V) const
 
 FTransform FTransform::ComposedWith(const FTransform& Parent) const
 {
+	// The parent's axes serve the rotation and the position alike; this runs for every attached component every frame.
+	const FAxes ParentAxes = GetAxes(Parent.Rotation);
+	const FVector WorldTranslation = RotateByAxes(ParentAxes, Translation * Parent.Scale3D) + Parent.Translation;
+	if (Rotation == FRotator::ZeroRotator())
+	{
+		return FTransform(Parent.Rotation, WorldTranslation, Scale3D * Parent.Scale3D);
+	}
 	const FAxes Local = GetAxes(Rotation);
-	const FAxes World{Parent.Rotation.RotateVector(Local.X), Parent.Rotation.RotateVector(Local.Y), Parent.Rotation.RotateVector(Local.Z)};
-	const bool bLocalIsIdentity = Rotation == FRotator::ZeroRotator();
-	return FTransform(bLocalIsIdentity ? Parent.Rotation : RotatorFromAxes(World), Parent.TransformPosition(Translation), Scale3D * Parent.Scale3D);
+	const FAxes World{RotateByAxes(ParentAxes, Local.X), RotateByAxes(ParentAxes, Local.Y), RotateByAxes(ParentAxes, Local.Z)};
+	return FTransform(RotatorFromAxes(World), WorldTranslation, Scale3D * Parent.Scale3D);
 }
 
 FTransform FTransform::GetRelativeTransform(const FTransform& Parent) const
 {
+	const FAxes ParentAxes = GetAxes(Parent.Rotation);
 	const FAxes Axes = GetAxes(Rotation);
-	const FAxes Local{Parent.Rotation.UnrotateVector(Axes.X), Parent.Rotation.UnrotateVector(Axes.Y), Parent.Rotation.UnrotateVector(Axes.Z)};
+	const FAxes Local{UnrotateByAxes(ParentAxes, Axes.X), UnrotateByAxes(ParentAxes, Axes.Y), UnrotateByAxes(ParentAxes, Axes.Z)};
 	const FVector RelativeScale(Scale3D.X / Parent.Scale3D.X, Scale3D.Y / Parent.Scale3D.Y, Scale3D.Z / Parent.Scale3D.Z);
 	return FTransform(RotatorFromAxes(Local), Parent.InverseTransformPosition(Translation), RelativeScale);
 }
