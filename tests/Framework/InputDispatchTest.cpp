@@ -1,5 +1,5 @@
 #include "PlayerWorldFixture.h"
-#include "WeakMethodDelegate.h"
+#include "Components/InputComponent.h"
 
 using FCalls = std::vector<std::string>;
 
@@ -77,9 +77,9 @@ TEST_F(InputDispatchTest, ReleasedBindingFiresOnTheRelease)
 
 TEST_F(InputDispatchTest, WhilePausedActionsAreSilentAndAxesGetZeroUnlessTheyExecuteWhenPaused)
 {
-	FInputAxisBinding& PausedAxis = BindWeakAxis(*Pawn->InputComponent, FName("MoveForward"), Pawn, &ATestInputPawn::OnTurn);
+	FInputAxisBinding& PausedAxis = BindWeakObjectAxis(*Pawn->InputComponent, FName("MoveForward"), Pawn, &ATestInputPawn::OnTurn);
 	PausedAxis.bExecuteWhenPaused = true;
-	FInputActionBinding& PausedAction = BindWeakAction(*Pawn->InputComponent, FName("Jump"), IE_Pressed, Pawn, &ATestInputPawn::OnAttack);
+	FInputActionBinding& PausedAction = BindWeakObjectAction(*Pawn->InputComponent, FName("Jump"), IE_Pressed, Pawn, &ATestInputPawn::OnAttack);
 	PausedAction.bExecuteWhenPaused = true;
 
 	Input().InputKey(Key("W"), true);
@@ -94,8 +94,8 @@ TEST_F(InputDispatchTest, WhilePausedActionsAreSilentAndAxesGetZeroUnlessTheyExe
 
 TEST_F(InputDispatchTest, ActionsRunBeforeAxesEachInBindingOrder)
 {
-	BindWeakAxis(*Pawn->InputComponent, FName("MoveForward"), Pawn, &ATestInputPawn::OnTurn);
-	BindWeakAction(*Pawn->InputComponent, FName("Attack"), IE_Pressed, Pawn, &ATestInputPawn::OnJumpReleased);
+	BindWeakObjectAxis(*Pawn->InputComponent, FName("MoveForward"), Pawn, &ATestInputPawn::OnTurn);
+	BindWeakObjectAction(*Pawn->InputComponent, FName("Attack"), IE_Pressed, Pawn, &ATestInputPawn::OnJumpReleased);
 	Input().InputKey(Key("W"), true);
 	Input().InputKey(Key("Enter"), true);
 	EXPECT_EQ(Frame(), (FCalls{ "Pawn:Attack", "Pawn:JumpReleased", "Pawn:MoveForward=1", "Pawn:Turn=0", "Pawn:Turn=1" }));
@@ -114,8 +114,8 @@ TEST_F(InputDispatchTest, PawnBindingsSeeKeysFirstAndConsumedKeysDoNotReachTheCo
 	ATestInputPawn* Recorder = World->SpawnActor<ATestInputPawn>(ATestInputPawn::StaticClass(), FVector(), FRotator());
 	Recorder->Tag = "Controller";
 	UInputComponent* ControllerInput = NewObject<UInputComponent>(Controller, UInputComponent::StaticClass(), FName("ControllerInput"));
-	BindWeakAction(*ControllerInput, FName("Attack"), IE_Pressed, Recorder, &ATestInputPawn::OnAttack);
-	BindWeakAxis(*ControllerInput, FName("MoveForward"), Recorder, &ATestInputPawn::OnMoveForward);
+	BindWeakObjectAction(*ControllerInput, FName("Attack"), IE_Pressed, Recorder, &ATestInputPawn::OnAttack);
+	BindWeakObjectAxis(*ControllerInput, FName("MoveForward"), Recorder, &ATestInputPawn::OnMoveForward);
 
 	struct FCase
 	{
@@ -168,4 +168,28 @@ TEST(KeyNamesTest, KnowsTheEngineKeyNamesAndWhichAreAxes)
 		EXPECT_EQ(Key(Case.Name).IsAxis(), Case.bAxis) << Case.Name;
 	}
 	EXPECT_TRUE(EKeys::GetAllKeys().Contains(Key("Escape")));
+}
+
+TEST_F(InputDispatchTest, WeakObjectDelegatesTellHandlersAndObjectsApart)
+{
+	ATestInputPawn* Other = World->SpawnActor<ATestInputPawn>(ATestInputPawn::StaticClass(), FVector(), FRotator());
+	const auto Bind = [](ATestInputPawn* Object, void (ATestInputPawn::*Method)(float)) {
+		TDelegate<void(float)> Delegate;
+		BindWeakObjectMethod(Delegate, Object, Method);
+		return Delegate;
+	};
+	const TDelegate<void(float)> Turn = Bind(Pawn, &ATestInputPawn::OnTurn);
+	const TDelegate<void(float)> TurnAgain = Bind(Pawn, &ATestInputPawn::OnTurn);
+	const TDelegate<void(float)> MoveForward = Bind(Pawn, &ATestInputPawn::OnMoveForward);
+	const TDelegate<void(float)> OtherTurn = Bind(Other, &ATestInputPawn::OnTurn);
+
+	EXPECT_NE(Turn.GetInstance()->GetBoundProgramCounter(), 0u);
+	EXPECT_TRUE(Turn.GetInstance()->IsSameFunction(*TurnAgain.GetInstance()));
+	EXPECT_NE(Turn.GetHandle(), TurnAgain.GetHandle());
+	EXPECT_FALSE(Turn.GetInstance()->IsSameFunction(*MoveForward.GetInstance()));
+	EXPECT_FALSE(Turn.GetInstance()->IsSameFunction(*OtherTurn.GetInstance()));
+	// A copy is the same binding: same handle, same function.
+	const TDelegate<void(float)> Copy = Turn;
+	EXPECT_EQ(Copy.GetHandle(), Turn.GetHandle());
+	EXPECT_TRUE(Copy.GetInstance()->IsSameFunction(*Turn.GetInstance()));
 }

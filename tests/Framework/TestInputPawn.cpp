@@ -2,7 +2,7 @@
 
 #include "EngineClassConstructors.h"
 #include "UObject/NativeClassRegistration.h"
-#include "WeakMethodDelegate.h"
+#include "Components/InputComponent.h"
 
 #include <cstdio>
 
@@ -20,10 +20,10 @@ void ATestInputPawn::SetupPlayerInput(UInputComponent* PlayerInputComponent)
 {
 	++SetupCount;
 	SetupComponent = PlayerInputComponent;
-	BindWeakAction(*PlayerInputComponent, FName("Attack"), IE_Pressed, this, &ATestInputPawn::OnAttack);
-	BindWeakAction(*PlayerInputComponent, FName("Jump"), IE_Released, this, &ATestInputPawn::OnJumpReleased);
-	BindWeakAxis(*PlayerInputComponent, FName("MoveForward"), this, &ATestInputPawn::OnMoveForward);
-	BindWeakAxis(*PlayerInputComponent, FName("Turn"), this, &ATestInputPawn::OnTurn);
+	BindWeakObjectAction(*PlayerInputComponent, FName("Attack"), IE_Pressed, this, &ATestInputPawn::OnAttack);
+	BindWeakObjectAction(*PlayerInputComponent, FName("Jump"), IE_Released, this, &ATestInputPawn::OnJumpReleased);
+	BindWeakObjectAxis(*PlayerInputComponent, FName("MoveForward"), this, &ATestInputPawn::OnMoveForward);
+	BindWeakObjectAxis(*PlayerInputComponent, FName("Turn"), this, &ATestInputPawn::OnTurn);
 }
 
 std::vector<std::string>& ATestInputPawn::CallLog()

@@ -2,6 +2,7 @@
 
 #include "Components/ActorComponent.h"
 #include "GameFramework/PlayerInput.h"
+#include "UObject/WeakObjectMethodDelegate.h"
 
 enum EInputEvent : uint8
 {
@@ -111,3 +112,24 @@ public:
 private:
 	TArray<FInputActionBinding> ActionBindings;
 };
+
+// Appends a pressed-or-released binding of ActionName to Method on Object,
+// which the binding holds weakly; returns the stored binding.
+template <typename UserClass>
+FInputActionBinding& BindWeakObjectAction(UInputComponent& Component, FName ActionName, EInputEvent KeyEvent, UserClass* Object, void (UserClass::*Method)())
+{
+	FInputActionBinding Binding(ActionName, KeyEvent);
+	BindWeakObjectMethod(Binding.ActionDelegate.GetDelegateForManualSet(), Object, Method);
+	return Component.AppendActionBinding(Binding);
+}
+
+// Appends a binding of the axis AxisName to Method on Object, which the
+// binding holds weakly; returns the stored binding.
+template <typename UserClass>
+FInputAxisBinding& BindWeakObjectAxis(UInputComponent& Component, FName AxisName, UserClass* Object, void (UserClass::*Method)(float))
+{
+	FInputAxisBinding Binding(AxisName);
+	BindWeakObjectMethod(Binding.AxisDelegate.GetDelegateForManualSet(), Object, Method);
+	Component.AxisBindings.Add(Binding);
+	return Component.AxisBindings.Last();
+}
