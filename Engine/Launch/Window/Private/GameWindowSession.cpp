@@ -13,13 +13,35 @@
 #include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <limits>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace
 {
 	constexpr const char* HudFontFamily = "DejaVu Sans";
+
+	// SDL falls back on these when there is no display: a window there is
+	// never seen, though it still renders, so it serves a screenshot.
+	constexpr std::string_view InvisibleVideoDrivers[] = { "offscreen", "dummy", "evdev" };
+
+	// The frame rate without vsync when the display does not say its refresh rate.
+	constexpr int32 FallbackFramesPerSecond = 60;
+
+	bool IsInvisibleVideoDriver(const char* DriverName)
+	{
+		return DriverName && std::find(std::begin(InvisibleVideoDrivers), std::end(InvisibleVideoDrivers), DriverName) != std::end(InvisibleVideoDrivers);
+	}
+
+	double SecondsBetween(uint64 StartCounter, uint64 EndCounter)
+	{
+		return static_cast<double>(EndCounter - StartCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+	}
 
 	int32 Fail(int32 ExitCode, const std::string& Error)
 	{
@@ -101,6 +123,12 @@ int32 FGameWindowSession::OpenWindow()
 		return Fail(1, std::string("cannot open a window: ") + SDL_GetError());
 	}
 	bVideoStarted = true;
+	const char* DriverName = SDL_GetCurrentVideoDriver();
+	if (Options.ScreenshotPath.empty() && IsInvisibleVideoDriver(DriverName))
+	{
+		return Fail(2, std::string("no display to show the window on (SDL has only its \"") + DriverName +
+			"\" video driver): run with --headless, or under a virtual display, e.g. xvfb-run -a quon");
+	}
 	// Fixed-function drawing needs the compatibility profile.
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
@@ -117,8 +145,14 @@ int32 FGameWindowSession::OpenWindow()
 	{
 		return Fail(1, std::string("cannot create an OpenGL context: ") + SDL_GetError());
 	}
-	// Vsync paces the frames where the display offers it; the frame time comes from the clock either way.
-	SDL_GL_SetSwapInterval(1);
+	// Vsync paces the frames where the display offers it, else the session
+	// sleeps out each frame; the frame time comes from the clock either way.
+	if (SDL_GL_SetSwapInterval(1) != 0 || SDL_GL_GetSwapInterval() == 0)
+	{
+		SDL_DisplayMode Mode;
+		const bool bKnowsRefreshRate = SDL_GetWindowDisplayMode(Window, &Mode) == 0 && Mode.refresh_rate > 0;
+		UnpacedFrameSeconds = 1.0 / (bKnowsRefreshRate ? Mode.refresh_rate : FallbackFramesPerSecond);
+	}
 	SetMouseCaptured((SDL_GetWindowFlags(Window) & SDL_WINDOW_INPUT_FOCUS) != 0);
 	return 0;
 }
@@ -140,6 +174,7 @@ int32 FGameWindowSession::Finish(int32 FramesRun)
 void FGameWindowSession::BeforeFrame(int32 FrameIndex, float& InOutDeltaSeconds)
 {
 	PollEvents(FrameIndex);
+	WaitOutUnpacedFrame();
 	InOutDeltaSeconds = MeasureFrameTime();
 	if (Recorder.IsOpen())
 	{
@@ -179,10 +214,19 @@ void FGameWindowSession::PollEvents(int32 FrameIndex)
 	}
 }
 
+void FGameWindowSession::WaitOutUnpacedFrame() const
+{
+	const double RemainingSeconds = UnpacedFrameSeconds - SecondsBetween(LastFrameCounter, SDL_GetPerformanceCounter());
+	if (RemainingSeconds > 0.0)
+	{
+		std::this_thread::sleep_for(std::chrono::duration<double>(RemainingSeconds));
+	}
+}
+
 float FGameWindowSession::MeasureFrameTime()
 {
 	const uint64 Now = SDL_GetPerformanceCounter();
-	const double Seconds = static_cast<double>(Now - LastFrameCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+	const double Seconds = SecondsBetween(LastFrameCounter, Now);
 	LastFrameCounter = Now;
 	return FMath::Clamp(static_cast<float>(Seconds), MinFrameSeconds, MaxFrameSeconds);
 }

@@ -46,6 +46,8 @@ private:
 	int32 Finish(int32 FramesRun);
 
 	void PollEvents(int32 FrameIndex);
+	// Without vsync, sleeps until the frame has lasted a refresh of the display.
+	void WaitOutUnpacedFrame() const;
 	float MeasureFrameTime();
 	void SetMouseCaptured(bool bCaptured) const;
 	void Render(float DeltaSeconds);
@@ -65,5 +67,7 @@ private:
 	bool bVideoStarted = false;
 	bool bTtfStarted = false;
 	uint64 LastFrameCounter = 0;
+	// The shortest a frame may last on the clock; 0 while vsync paces the frames.
+	double UnpacedFrameSeconds = 0.0;
 	std::string ScreenshotError;
 };

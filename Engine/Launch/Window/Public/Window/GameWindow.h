@@ -21,6 +21,6 @@ struct FWindowOptions
 // Plays the loop's world in a window on real time until "Exit", the window is
 // closed or MaxFrames have run. The loop has been through PreInit and Init;
 // the caller calls its Exit afterwards. Returns the process's exit code: 0,
-// 2 for a bad option value or no usable font (the message on standard error),
-// 1 when the platform gives no window.
+// 2 for a bad option value, no usable font or no display to show the window on
+// (the message on standard error), 1 when the platform gives no window.
 int32 RunGameWindow(FEngineLoop& Loop, const FWindowOptions& Options);
