@@ -7,7 +7,7 @@
 // fields directly.
 class UCharacterAnimInstance : public UAnimInstance
 {
-	DECLARE_CLASS(UCharacterAnimInstance, UAnimInstance, CLASS_Intrinsic | 0x00000008, CASTCLASS_None, "/Script/quon")
+	DECLARE_CLASS_WITH_VTABLE_HELPER_CTOR(UCharacterAnimInstance, UAnimInstance, CLASS_Intrinsic | 0x00000008, CASTCLASS_None, "/Script/quon")
 	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UCharacterAnimInstance)
 
 public:

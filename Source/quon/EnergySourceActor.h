@@ -6,7 +6,7 @@
 // location matters, and the player reads it anew every frame.
 class AEnergySourceActor : public AActor
 {
-	DECLARE_CLASS(AEnergySourceActor, AActor, CLASS_Intrinsic, CASTCLASS_None, "/Script/quon")
+	DECLARE_CLASS_WITH_VTABLE_HELPER_CTOR(AEnergySourceActor, AActor, CLASS_Intrinsic, CASTCLASS_None, "/Script/quon")
 	DEFINE_DEFAULT_CONSTRUCTOR_CALL(AEnergySourceActor)
 
 public:

@@ -6,7 +6,7 @@
 // draws it. The high score lives only here, for the widget's life.
 class UguiWidget : public UUserWidget
 {
-	DECLARE_CLASS(UguiWidget, UUserWidget, CLASS_Intrinsic, CASTCLASS_None, "/Script/quon")
+	DECLARE_CLASS_WITH_VTABLE_HELPER_CTOR(UguiWidget, UUserWidget, CLASS_Intrinsic, CASTCLASS_None, "/Script/quon")
 	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UguiWidget)
 
 public:

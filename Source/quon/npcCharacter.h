@@ -9,7 +9,7 @@ class UCharacterAnimInstance;
 // the game never spawns or destroys one.
 class AnpcCharacter : public ACharacter
 {
-	DECLARE_CLASS(AnpcCharacter, ACharacter, CLASS_Intrinsic, CASTCLASS_None, "/Script/quon")
+	DECLARE_CLASS_WITH_VTABLE_HELPER_CTOR(AnpcCharacter, ACharacter, CLASS_Intrinsic, CASTCLASS_None, "/Script/quon")
 	DEFINE_DEFAULT_CONSTRUCTOR_CALL(AnpcCharacter)
 
 public:

@@ -10,7 +10,7 @@ class UCharacterAnimInstance;
 // the constructor does not set start at zero from the engine's zero-filled memory.
 class AquonCharacter : public ACharacter
 {
-	DECLARE_CLASS(AquonCharacter, ACharacter, CLASS_Intrinsic, CASTCLASS_None, "/Script/quon")
+	DECLARE_CLASS_WITH_VTABLE_HELPER_CTOR(AquonCharacter, ACharacter, CLASS_Intrinsic, CASTCLASS_None, "/Script/quon")
 	DEFINE_DEFAULT_CONSTRUCTOR_CALL(AquonCharacter)
 
 public:

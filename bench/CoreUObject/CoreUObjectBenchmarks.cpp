@@ -37,9 +37,7 @@ namespace
 }
 
 IMPLEMENT_NATIVE_CLASS(UBenchTarget, "BenchTarget", 0x8E4C0001u, Construct_UClass_UObject, CLASS_None, nullptr)
-UBenchTarget::UBenchTarget(FVTableHelper& Helper) : UObject(Helper) {}
 IMPLEMENT_NATIVE_CLASS(UBenchOther, "BenchOther", 0x8E4C0002u, Construct_UClass_UObject, CLASS_None, nullptr)
-UBenchOther::UBenchOther(FVTableHelper& Helper) : UObject(Helper) {}
 
 // The walk should cost the same whether 100 or 100,000 other objects live.
 static void BM_GetObjectsOfClass(benchmark::State& State)

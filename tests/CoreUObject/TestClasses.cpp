@@ -73,8 +73,7 @@ namespace
 }
 
 #define IMPLEMENT_TEST_CLASS(TClass, TRegisteredName, ConstructBaseClass, AddProperties) \
-	IMPLEMENT_NATIVE_CLASS(TClass, TRegisteredName, 0x7E570000u, ConstructBaseClass, CLASS_None, AddProperties) \
-	TClass::TClass(FVTableHelper& Helper) : Super(Helper) {}
+	IMPLEMENT_NATIVE_CLASS(TClass, TRegisteredName, 0x7E570000u, ConstructBaseClass, CLASS_None, AddProperties)
 
 // The derived class is queued before its base: its class getter builds the base class object on the way.
 IMPLEMENT_TEST_CLASS(UTestDerived, "TestDerived", Construct_UClass_UTestObject, AddTestDerivedProperties)
@@ -91,17 +90,14 @@ UClass* UTestReentrant::GetPrivateStaticClass()
 	if (!PrivateStaticClass)
 	{
 		ConstructNativeClass(StaticPackage(), TEXT("TestReentrant"), PrivateStaticClass, StaticRegisterNativesUTestReentrant, sizeof(UTestReentrant),
-			EClassFlags(StaticClassFlags), StaticClassCastFlags, StaticConfigName(), &__DefaultConstructor, &__VTableCtorCaller, &AddReferencedObjects,
+			EClassFlags(StaticClassFlags), StaticClassCastFlags, StaticConfigName(), &InternalConstructor, &VTableHelperCtorCaller, &AddReferencedObjects,
 			&UObject::StaticClass, &ReentrantWithinClass, false);
 	}
 	return PrivateStaticClass;
 }
-UTestReentrant::UTestReentrant(FVTableHelper& Helper) : Super(Helper) {}
 
 IMPLEMENT_CLASS_GETTER(UTestLateObject, "TestLateObject")
-UTestLateObject::UTestLateObject(FVTableHelper& Helper) : Super(Helper) {}
 IMPLEMENT_CLASS_GETTER(UTestPreconstructed, "TestPreconstructed")
-UTestPreconstructed::UTestPreconstructed(FVTableHelper& Helper) : Super(Helper) {}
 
 UTestObject::UTestObject(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
 {

@@ -15,10 +15,6 @@ std::vector<std::string>& EngineTestLog()
 	return Log;
 }
 
-UTestTickComponent::UTestTickComponent(FVTableHelper& Helper) : UActorComponent(Helper)
-{
-}
-
 UTestTickComponent::UTestTickComponent(const FObjectInitializer& ObjectInitializer) : UActorComponent(ObjectInitializer)
 {
 	PrimaryComponentTick.bCanEverTick = true;
@@ -33,10 +29,6 @@ void UTestTickComponent::BeginPlay()
 void UTestTickComponent::TickComponent(float DeltaTime)
 {
 	EngineTestLog().push_back("ComponentTick:" + GetOwner()->GetName().ToUtf8());
-}
-
-ATestActor::ATestActor(FVTableHelper& Helper) : AActor(Helper)
-{
 }
 
 ATestActor::ATestActor(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer)
@@ -67,10 +59,6 @@ void ATestActor::Tick(float DeltaSeconds)
 	}
 }
 
-ATestSetupPawn::ATestSetupPawn(FVTableHelper& Helper) : APawn(Helper)
-{
-}
-
 ATestSetupPawn::ATestSetupPawn(const FObjectInitializer& ObjectInitializer) : APawn(ObjectInitializer)
 {
 }
@@ -81,10 +69,6 @@ void ATestSetupPawn::SetupPlayerInput(UInputComponent* PlayerInputComponent)
 	SetupComponent = PlayerInputComponent;
 }
 
-ATestRigCharacter::ATestRigCharacter(FVTableHelper& Helper) : ACharacter(Helper)
-{
-}
-
 ATestRigCharacter::ATestRigCharacter(const FObjectInitializer& ObjectInitializer) : ACharacter(ObjectInitializer)
 {
 	CameraBoom = CreateDefaultSubobject<USpringArmComponent>(TEXT("CameraBoom"));
@@ -93,10 +77,6 @@ ATestRigCharacter::ATestRigCharacter(const FObjectInitializer& ObjectInitializer
 	CameraBoom->bUsePawnControlRotation = true;
 	FollowCamera = CreateDefaultSubobject<UCameraComponent>(TEXT("FollowCamera"));
 	FollowCamera->SetupAttachment(CameraBoom, USpringArmComponent::SocketName);
-}
-
-UTestAnimInstance::UTestAnimInstance(FVTableHelper& Helper) : UAnimInstance(Helper)
-{
 }
 
 UTestAnimInstance::UTestAnimInstance(const FObjectInitializer& ObjectInitializer) : UAnimInstance(ObjectInitializer)

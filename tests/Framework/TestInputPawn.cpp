@@ -12,10 +12,6 @@ ATestInputPawn::ATestInputPawn(const FObjectInitializer& ObjectInitializer) : AP
 {
 }
 
-ATestInputPawn::ATestInputPawn(FVTableHelper& Helper) : APawn(Helper)
-{
-}
-
 void ATestInputPawn::SetupPlayerInput(UInputComponent* PlayerInputComponent)
 {
 	++SetupCount;

@@ -5,6 +5,3 @@
 
 IMPLEMENT_NATIVE_CLASS(UTestWidget, "TestWidget", 0x7E570001u, Construct_UClass_UUserWidget, CLASS_None, nullptr)
 
-UTestWidget::UTestWidget(FVTableHelper& Helper) : UUserWidget(Helper)
-{
-}

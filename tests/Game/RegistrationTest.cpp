@@ -29,17 +29,17 @@ namespace
 	const std::vector<FClassCase>& ClassCases()
 	{
 		static const std::vector<FClassCase> Cases = {
-			{ &AEnergySourceActor::StaticClass, &Z_Construct_UClass_AEnergySourceActor, &AEnergySourceActor::__DefaultConstructor, "EnergySourceActor",
+			{ &AEnergySourceActor::StaticClass, &Z_Construct_UClass_AEnergySourceActor, &AEnergySourceActor::InternalConstructor, "EnergySourceActor",
 				&AActor::StaticClass, "Engine", 0x10000000 | 0x20900080 },
-			{ &AquonCharacter::StaticClass, &Z_Construct_UClass_AquonCharacter, &AquonCharacter::__DefaultConstructor, "quonCharacter", &ACharacter::StaticClass,
+			{ &AquonCharacter::StaticClass, &Z_Construct_UClass_AquonCharacter, &AquonCharacter::InternalConstructor, "quonCharacter", &ACharacter::StaticClass,
 				"Game", 0x10000000 | 0x20800080 },
-			{ &AquonGameMode::StaticClass, &Z_Construct_UClass_AquonGameMode, &AquonGameMode::__DefaultConstructor, "quonGameMode", &AGameModeBase::StaticClass,
+			{ &AquonGameMode::StaticClass, &Z_Construct_UClass_AquonGameMode, &AquonGameMode::InternalConstructor, "quonGameMode", &AGameModeBase::StaticClass,
 				"Game", 0x10000008 | 0x20880288 },
-			{ &AnpcCharacter::StaticClass, &Z_Construct_UClass_AnpcCharacter, &AnpcCharacter::__DefaultConstructor, "npcCharacter", &ACharacter::StaticClass,
+			{ &AnpcCharacter::StaticClass, &Z_Construct_UClass_AnpcCharacter, &AnpcCharacter::InternalConstructor, "npcCharacter", &ACharacter::StaticClass,
 				"Game", 0x10000000 | 0x20900080 },
-			{ &UCharacterAnimInstance::StaticClass, &Z_Construct_UClass_UCharacterAnimInstance, &UCharacterAnimInstance::__DefaultConstructor,
+			{ &UCharacterAnimInstance::StaticClass, &Z_Construct_UClass_UCharacterAnimInstance, &UCharacterAnimInstance::InternalConstructor,
 				"CharacterAnimInstance", &UAnimInstance::StaticClass, "Engine", 0x10000008 | 0x20900088 },
-			{ &UguiWidget::StaticClass, &Z_Construct_UClass_UguiWidget, &UguiWidget::__DefaultConstructor, "guiWidget", &UUserWidget::StaticClass, "Engine",
+			{ &UguiWidget::StaticClass, &Z_Construct_UClass_UguiWidget, &UguiWidget::InternalConstructor, "guiWidget", &UUserWidget::StaticClass, "Engine",
 				0x10000000 | 0x20B01080 },
 		};
 		return Cases;

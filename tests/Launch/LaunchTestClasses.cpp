@@ -70,10 +70,6 @@ ALaunchTestActor::ALaunchTestActor(const FObjectInitializer& ObjectInitializer) 
 {
 }
 
-ALaunchTestActor::ALaunchTestActor(FVTableHelper& Helper) : AActor(Helper)
-{
-}
-
 ALaunchFinderProbe::ALaunchFinderProbe(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer)
 {
 	if (!bLookedUp())
@@ -82,10 +78,6 @@ ALaunchFinderProbe::ALaunchFinderProbe(const FObjectInitializer& ObjectInitializ
 		static ConstructorHelpers::FClassFinder<APawn> Finder(PawnAssetPath);
 		FoundClass() = Finder.Class;
 	}
-}
-
-ALaunchFinderProbe::ALaunchFinderProbe(FVTableHelper& Helper) : AActor(Helper)
-{
 }
 
 UClass*& ALaunchFinderProbe::FoundClass()

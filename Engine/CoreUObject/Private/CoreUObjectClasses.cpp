@@ -25,13 +25,5 @@ UObject::UObject(FVTableHelper& Helper)
 	: ObjectFlags(RF_NoFlags), InternalIndex(INDEX_NONE), ClassPrivate(nullptr), NamePrivate(), OuterPrivate(nullptr)
 {
 }
-UField::UField(FVTableHelper& Helper) : UObject(Helper) {}
-UStruct::UStruct(FVTableHelper& Helper) : UField(Helper) {}
-UClass::UClass(FVTableHelper& Helper) : UStruct(Helper) {}
-UPackage::UPackage(FVTableHelper& Helper) : UObject(Helper) {}
-UProperty::UProperty(FVTableHelper& Helper) : UField(Helper) {}
-UBoolProperty::UBoolProperty(FVTableHelper& Helper) : UProperty(Helper) {}
 UFloatProperty::UFloatProperty(FVTableHelper& Helper) : TNumericProperty(Helper) {}
 UIntProperty::UIntProperty(FVTableHelper& Helper) : TNumericProperty(Helper) {}
-UObjectProperty::UObjectProperty(FVTableHelper& Helper) : UProperty(Helper) {}
-UClassProperty::UClassProperty(FVTableHelper& Helper) : UObjectProperty(Helper) {}

@@ -9,10 +9,6 @@ namespace
 	const FTransform IdentityTransform;
 }
 
-AActor::AActor(FVTableHelper& Helper) : UObject(Helper)
-{
-}
-
 AActor::AActor() : AActor(FObjectInitializer::Get())
 {
 }

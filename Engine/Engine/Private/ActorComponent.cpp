@@ -2,10 +2,6 @@
 
 #include "GameFramework/Actor.h"
 
-UActorComponent::UActorComponent(FVTableHelper& Helper) : UObject(Helper)
-{
-}
-
 UActorComponent::UActorComponent(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
 {
 	// Joining the owner here, rather than when play begins, lets the owner's

@@ -6,10 +6,6 @@ UAnimInstance::UAnimInstance(const FObjectInitializer& ObjectInitializer) : UObj
 {
 }
 
-UAnimInstance::UAnimInstance(FVTableHelper& Helper) : UObject(Helper)
-{
-}
-
 USkeletalMeshComponent* UAnimInstance::GetSkelMeshComponent() const
 {
 	return Cast<USkeletalMeshComponent>(GetOuter());

@@ -2,10 +2,6 @@
 
 #include "GameFramework/Pawn.h"
 
-UCameraComponent::UCameraComponent(FVTableHelper& Helper) : USceneComponent(Helper)
-{
-}
-
 UCameraComponent::UCameraComponent(const FObjectInitializer& ObjectInitializer) : USceneComponent(ObjectInitializer)
 {
 }

@@ -1,9 +1,5 @@
 #include "Components/CapsuleComponent.h"
 
-UCapsuleComponent::UCapsuleComponent(FVTableHelper& Helper) : UPrimitiveComponent(Helper)
-{
-}
-
 UCapsuleComponent::UCapsuleComponent(const FObjectInitializer& ObjectInitializer) : UPrimitiveComponent(ObjectInitializer)
 {
 }

@@ -15,10 +15,6 @@ const FName ACharacter::CapsuleComponentName(TEXT("CollisionCylinder"));
 const FName ACharacter::MeshComponentName(TEXT("CharacterMesh0"));
 const FName ACharacter::CharacterMovementComponentName(TEXT("CharMoveComp"));
 
-ACharacter::ACharacter(FVTableHelper& Helper) : APawn(Helper)
-{
-}
-
 ACharacter::ACharacter(const FObjectInitializer& ObjectInitializer) : APawn(ObjectInitializer)
 {
 	CapsuleComponent = CreateDefaultSubobject<UCapsuleComponent>(CapsuleComponentName);

@@ -78,10 +78,6 @@ namespace
 	constexpr float Floor = FCharacterMovementDefaults::FloorHeight;
 }
 
-UCharacterMovementComponent::UCharacterMovementComponent(FVTableHelper& Helper) : UActorComponent(Helper)
-{
-}
-
 UCharacterMovementComponent::UCharacterMovementComponent(const FObjectInitializer& ObjectInitializer) : UActorComponent(ObjectInitializer)
 {
 	PrimaryComponentTick.bCanEverTick = true;

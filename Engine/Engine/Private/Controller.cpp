@@ -6,10 +6,6 @@ AController::AController(const FObjectInitializer& ObjectInitializer) : AActor(O
 {
 }
 
-AController::AController(FVTableHelper& Helper) : AActor(Helper)
-{
-}
-
 void AController::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
 {
 	AController* Controller = static_cast<AController*>(This);

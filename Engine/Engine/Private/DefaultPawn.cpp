@@ -1,9 +1,5 @@
 #include "GameFramework/DefaultPawn.h"
 
-ADefaultPawn::ADefaultPawn(FVTableHelper& Helper) : APawn(Helper)
-{
-}
-
 ADefaultPawn::ADefaultPawn(const FObjectInitializer& ObjectInitializer) : APawn(ObjectInitializer)
 {
 }

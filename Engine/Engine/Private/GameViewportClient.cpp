@@ -2,10 +2,6 @@
 
 #include <algorithm>
 
-UGameViewportClient::UGameViewportClient(FVTableHelper& Helper) : UObject(Helper)
-{
-}
-
 UGameViewportClient::UGameViewportClient(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
 {
 }

@@ -38,10 +38,6 @@ UInputComponent::UInputComponent(const FObjectInitializer& ObjectInitializer) : 
 {
 }
 
-UInputComponent::UInputComponent(FVTableHelper& Helper) : UActorComponent(Helper)
-{
-}
-
 FInputActionBinding& UInputComponent::AppendActionBinding(const FInputActionBinding& Binding)
 {
 	const int32 NewIndex = ActionBindings.Add(Binding);

@@ -3,10 +3,6 @@
 #include "Components/InputComponent.h"
 #include "GameFramework/PlayerController.h"
 
-APawn::APawn(FVTableHelper& Helper) : AActor(Helper)
-{
-}
-
 APawn::APawn(const FObjectInitializer& ObjectInitializer) : AActor(ObjectInitializer)
 {
 	PrimaryActorTick.bCanEverTick = true;

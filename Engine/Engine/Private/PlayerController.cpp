@@ -24,10 +24,6 @@ APlayerController::APlayerController(const FObjectInitializer& ObjectInitializer
 {
 }
 
-APlayerController::APlayerController(FVTableHelper& Helper) : AController(Helper)
-{
-}
-
 void APlayerController::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
 {
 	APlayerController* PlayerController = static_cast<APlayerController*>(This);

@@ -94,20 +94,12 @@ UInputSettings::UInputSettings(const FObjectInitializer& ObjectInitializer) : UO
 {
 }
 
-UInputSettings::UInputSettings(FVTableHelper& Helper) : UObject(Helper)
-{
-}
-
 UInputSettings* UInputSettings::Get()
 {
 	return UInputSettings::StaticClass()->GetDefaultObject<UInputSettings>();
 }
 
 UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
-{
-}
-
-UPlayerInput::UPlayerInput(FVTableHelper& Helper) : UObject(Helper)
 {
 }
 

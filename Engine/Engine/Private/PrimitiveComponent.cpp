@@ -1,9 +1,5 @@
 #include "Components/PrimitiveComponent.h"
 
-UPrimitiveComponent::UPrimitiveComponent(FVTableHelper& Helper) : USceneComponent(Helper)
-{
-}
-
 UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& ObjectInitializer) : USceneComponent(ObjectInitializer)
 {
 }

@@ -13,10 +13,6 @@ namespace
 	}
 }
 
-USceneComponent::USceneComponent(FVTableHelper& Helper) : UActorComponent(Helper)
-{
-}
-
 USceneComponent::USceneComponent(const FObjectInitializer& ObjectInitializer) : UActorComponent(ObjectInitializer)
 {
 }

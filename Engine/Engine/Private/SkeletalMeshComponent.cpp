@@ -2,10 +2,6 @@
 
 #include "Animation/AnimInstance.h"
 
-USkeletalMeshComponent::USkeletalMeshComponent(FVTableHelper& Helper) : UPrimitiveComponent(Helper)
-{
-}
-
 USkeletalMeshComponent::USkeletalMeshComponent(const FObjectInitializer& ObjectInitializer) : UPrimitiveComponent(ObjectInitializer)
 {
 }

@@ -4,10 +4,6 @@
 
 const FName USpringArmComponent::SocketName(TEXT("SpringEndpoint"));
 
-USpringArmComponent::USpringArmComponent(FVTableHelper& Helper) : USceneComponent(Helper)
-{
-}
-
 USpringArmComponent::USpringArmComponent(const FObjectInitializer& ObjectInitializer) : USceneComponent(ObjectInitializer)
 {
 	PrimaryComponentTick.bCanEverTick = true;

@@ -101,10 +101,6 @@ namespace
 	}
 }
 
-UWorld::UWorld(FVTableHelper& Helper) : UObject(Helper)
-{
-}
-
 UWorld::UWorld(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
 {
 }

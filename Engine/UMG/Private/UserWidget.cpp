@@ -16,10 +16,6 @@ UUserWidget::UUserWidget(const FObjectInitializer& ObjectInitializer) : UObject(
 {
 }
 
-UUserWidget::UUserWidget(FVTableHelper& Helper) : UObject(Helper)
-{
-}
-
 void UUserWidget::AddToViewport(int32 ZOrder)
 {
 	if (bIsInViewport)

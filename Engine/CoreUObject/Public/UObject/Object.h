@@ -11,7 +11,7 @@ class UWorld;
 // object's constructor runs; those fields are never written by constructors.
 class UObject
 {
-	DECLARE_CLASS(UObject, UObject, CLASS_Abstract | CLASS_Intrinsic, CASTCLASS_None, "/Script/CoreUObject")
+	DECLARE_CLASS_WITH_VTABLE_HELPER_CTOR(UObject, UObject, CLASS_Abstract | CLASS_Intrinsic, CASTCLASS_None, "/Script/CoreUObject")
 	DECLARE_CLASS_CONFIG("Engine")
 	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UObject)
 

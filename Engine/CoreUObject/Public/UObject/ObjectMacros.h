@@ -106,8 +106,20 @@ struct FVTableHelper
 
 // In-class declarations every reflected class carries. The registered name,
 // the configuration name and the reflection data live in the class's
-// registration file, next to the class.
+// registration file, next to the class. The hot-reload constructor only
+// builds the base part.
 #define DECLARE_CLASS(TClass, TSuperClass, TStaticFlags, TStaticCastFlags, TPackage) \
+	DECLARE_CLASS_MEMBERS(TClass, TSuperClass, TStaticFlags, TStaticCastFlags, TPackage) \
+	TClass(FVTableHelper& Helper) : Super(Helper) {}
+
+// The same for a class whose hot-reload constructor does more than build its
+// base part (or whose C++ base is not its reflected super class), and so
+// defines that constructor itself.
+#define DECLARE_CLASS_WITH_VTABLE_HELPER_CTOR(TClass, TSuperClass, TStaticFlags, TStaticCastFlags, TPackage) \
+	DECLARE_CLASS_MEMBERS(TClass, TSuperClass, TStaticFlags, TStaticCastFlags, TPackage) \
+	TClass(FVTableHelper& Helper);
+
+#define DECLARE_CLASS_MEMBERS(TClass, TSuperClass, TStaticFlags, TStaticCastFlags, TPackage) \
 public: \
 	using Super = TSuperClass; \
 	using ThisClass = TClass; \
@@ -118,8 +130,7 @@ public: \
 	static UClass* StaticClass() { return GetPrivateStaticClass(); } \
 	static UClass* GetPrivateStaticClass(); \
 	static void StaticRegisterNatives##TClass() {} \
-	static UObject* __VTableCtorCaller(FVTableHelper&) { return nullptr; } \
-	TClass(FVTableHelper& Helper);
+	static UObject* VTableHelperCtorCaller(FVTableHelper&) { return nullptr; }
 
 // The configuration name a class and, unless they declare their own, its subclasses take.
 #define DECLARE_CLASS_CONFIG(TConfigName) \
@@ -130,7 +141,7 @@ public: \
 // initializer names, through the class's default constructor...
 #define DEFINE_DEFAULT_CONSTRUCTOR_CALL(TClass) \
 public: \
-	static void __DefaultConstructor(const FObjectInitializer& X) \
+	static void InternalConstructor(const FObjectInitializer& X) \
 	{ \
 		if (void* Memory = GetObjectUnderConstruction(X)) \
 		{ \
@@ -141,7 +152,7 @@ public: \
 // ...or through its constructor that takes the initializer.
 #define DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(TClass) \
 public: \
-	static void __DefaultConstructor(const FObjectInitializer& X) \
+	static void InternalConstructor(const FObjectInitializer& X) \
 	{ \
 		if (void* Memory = GetObjectUnderConstruction(X)) \
 		{ \
@@ -158,8 +169,8 @@ public: \
 		if (!PrivateStaticClass) \
 		{ \
 			ConstructNativeClass(StaticPackage(), TEXT(TRegisteredName), PrivateStaticClass, StaticRegisterNatives##TClass, sizeof(TClass), \
-				EClassFlags(StaticClassFlags), StaticClassCastFlags, TClass::StaticConfigName(), &TClass::__DefaultConstructor, \
-				&TClass::__VTableCtorCaller, &TClass::AddReferencedObjects, &TClass::Super::StaticClass, &TClass::WithinClass::StaticClass, false); \
+				EClassFlags(StaticClassFlags), StaticClassCastFlags, TClass::StaticConfigName(), &TClass::InternalConstructor, \
+				&TClass::VTableHelperCtorCaller, &TClass::AddReferencedObjects, &TClass::Super::StaticClass, &TClass::WithinClass::StaticClass, false); \
 		} \
 		return PrivateStaticClass; \
 	}

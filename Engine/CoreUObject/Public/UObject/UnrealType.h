@@ -85,7 +85,7 @@ public:
 
 class UFloatProperty : public TNumericProperty<float>
 {
-	DECLARE_CLASS(UFloatProperty, UProperty, CLASS_Intrinsic, CASTCLASS_None, "/Script/CoreUObject")
+	DECLARE_CLASS_WITH_VTABLE_HELPER_CTOR(UFloatProperty, UProperty, CLASS_Intrinsic, CASTCLASS_None, "/Script/CoreUObject")
 	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UFloatProperty)
 
 public:
@@ -95,7 +95,7 @@ public:
 
 class UIntProperty : public TNumericProperty<int32>
 {
-	DECLARE_CLASS(UIntProperty, UProperty, CLASS_Intrinsic, CASTCLASS_None, "/Script/CoreUObject")
+	DECLARE_CLASS_WITH_VTABLE_HELPER_CTOR(UIntProperty, UProperty, CLASS_Intrinsic, CASTCLASS_None, "/Script/CoreUObject")
 	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(UIntProperty)
 
 public:

@@ -9,7 +9,7 @@ class APlayerController;
 // Decides the rules of a game: which pawn the player gets and where.
 class AGameModeBase : public AActor
 {
-	DECLARE_CLASS(AGameModeBase, AActor, CLASS_Intrinsic | 0x00000008, CASTCLASS_None, "/Script/Engine")
+	DECLARE_CLASS_WITH_VTABLE_HELPER_CTOR(AGameModeBase, AActor, CLASS_Intrinsic | 0x00000008, CASTCLASS_None, "/Script/Engine")
 	DECLARE_CLASS_CONFIG("Game")
 	DEFINE_DEFAULT_OBJECT_INITIALIZER_CONSTRUCTOR_CALL(AGameModeBase)
 
