@@ -1,25 +1,32 @@
 // Frames of the game at scale: an 8000 by 8000 map with 100 energy sources,
 // P players (the controlled one and P-1 placed pawns without a controller,
-// which tick and are targets) and N enemies, all spread evenly at random.
-// Ten seconds of game time run first, so that the enemies near players have
-// gathered round them; then each iteration is one whole frame of the engine
-// loop: input, actor and component ticks, movement, pawn blocking, camera,
-// and the garbage collection that follows every frame.
+// which tick and are targets) and N enemies, all spread evenly at random
+// (FCrowdLayout). Ten seconds of game time run first, so that the enemies near
+// players have gathered round them; then each iteration is one whole frame of
+// the engine loop: input, actor and component ticks, movement, pawn blocking,
+// camera and whatever collection falls due.
+//
+// Times move with the machine; "xReference" does not: it is the frame's cost
+// over that of the same crowd's frame on flat arrays (FFlatGameFrame),
+// measured in the same run on the same core.
 //
 // A second benchmark plays the default map headless and reports how much
 // faster than real time it runs.
 
+#include "CrowdLayout.h"
+#include "FlatGameFrame.h"
+
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
+#include "quon/quonCharacter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,89 +35,143 @@ namespace
 {
 	constexpr float FrameSeconds = 1.f / 60.f;
 	constexpr int32 WarmUpFrames = 600;
-	constexpr float MapHalfSize = 4000.f;
-	constexpr int32 EnergySourceCount = 100;
-	// Fixed, so that every run measures the same crowd.
-	constexpr uint32 PlacementSeed = 20170616u;
+	// Enough reference frames that the clock's own cost does not show.
+	constexpr int64 MinReferenceFrames = 100;
 
 	const char* const EnemyClass = "/Game/OrvaniCPP/Blueprints/Enemy.Enemy_C";
 	const char* const PlayerClass = "/Game/OrvaniCPP/Blueprints/OrvaniCharacter.OrvaniCharacter_C";
 	const char* const EnergySourceClass = "/Script/quon.EnergySourceActor";
 
-	class FMapWriter
+	std::string PointText(const FCrowdLayout::FPoint& Point)
 	{
-	public:
-		FMapWriter() : Random(PlacementSeed), Coordinate(-MapHalfSize, MapHalfSize), Yaw(-180.f, 180.f) {}
+		std::ostringstream Text;
+		Text << "[" << Point.X << ", " << Point.Y << ", " << Point.Z << "]";
+		return Text.str();
+	}
 
-		std::string Write(int32 PlayerCount, int32 EnemyCount)
+	// The placed players come after the enemies, so that they tick after them
+	// (the controlled one is spawned last of all): see KeepPlayersAlive.
+	std::string WriteMap(const FCrowdLayout& Layout)
+	{
+		std::ostringstream Map;
+		Map << "{\"Type\": \"Map\", \"PlayerStart\": {\"Location\": " << PointText(Layout.PlayerStart) << "}, \"Actors\": [\n";
+		const char* Separator = "";
+		for (const FCrowdLayout::FPoint& Source : Layout.EnergySources)
 		{
-			std::ostringstream Map;
-			Map << "{\"Type\": \"Map\", \"PlayerStart\": {\"Location\": " << RandomPoint(100.f) << "}, \"Actors\": [\n";
-			const char* Separator = "";
-			for (int32 Index = 0; Index < EnergySourceCount; ++Index, Separator = ",\n")
-			{
-				Map << Separator << "{\"Class\": \"" << EnergySourceClass << "\", \"Location\": " << RandomPoint(0.f) << "}";
-			}
-			for (int32 Index = 1; Index < PlayerCount; ++Index)
-			{
-				Map << Separator << "{\"Class\": \"" << PlayerClass << "\", \"Location\": " << RandomPoint(100.f) << "}";
-			}
-			for (int32 Index = 0; Index < EnemyCount; ++Index)
-			{
-				Map << Separator << "{\"Class\": \"" << EnemyClass << "\", \"Location\": " << RandomPoint(100.f) << ", \"Rotation\": [0, "
-					<< Yaw(Random) << ", 0], \"Properties\": {\"IsEnemy\": true}}";
-			}
-			Map << "\n]}\n";
-
-			const std::filesystem::path Path = std::filesystem::temp_directory_path() /
-				("quon-bench-" + std::to_string(PlayerCount) + "-" + std::to_string(EnemyCount) + ".json");
-			std::ofstream(Path) << Map.str();
-			return Path.string();
+			Map << Separator << "{\"Class\": \"" << EnergySourceClass << "\", \"Location\": " << PointText(Source) << "}";
+			Separator = ",\n";
 		}
-
-	private:
-		std::string RandomPoint(float Z)
+		for (size_t Index = 0; Index < Layout.Enemies.size(); ++Index)
 		{
-			std::ostringstream Point;
-			const float X = Coordinate(Random);
-			const float Y = Coordinate(Random);
-			Point << "[" << X << ", " << Y << ", " << Z << "]";
-			return Point.str();
+			Map << Separator << "{\"Class\": \"" << EnemyClass << "\", \"Location\": " << PointText(Layout.Enemies[Index]) << ", \"Rotation\": [0, "
+				<< Layout.EnemyYaws[Index] << ", 0], \"Properties\": {\"IsEnemy\": true}}";
 		}
+		for (const FCrowdLayout::FPoint& Player : Layout.PlacedPlayers)
+		{
+			Map << Separator << "{\"Class\": \"" << PlayerClass << "\", \"Location\": " << PointText(Player) << "}";
+		}
+		Map << "\n]}\n";
 
-		std::mt19937 Random;
-		std::uniform_real_distribution<float> Coordinate;
-		std::uniform_real_distribution<float> Yaw;
-	};
+		const std::filesystem::path Path = std::filesystem::temp_directory_path() /
+			("quon-bench-" + std::to_string(Layout.PlacedPlayers.size() + 1) + "-" + std::to_string(Layout.Enemies.size()) + ".json");
+		std::ofstream(Path) << Map.str();
+		return Path.string();
+	}
+
+	// Players who die leave the enemies standing idle round them, and the
+	// frame would measure less than the crowd. Before each frame every
+	// player gets more energy than all the enemies' hits in one frame can
+	// take; since the players tick after the enemies, no hit finds them
+	// short.
+	void KeepPlayersAlive(const std::vector<AquonCharacter*>& Players, int32 EnemyCount)
+	{
+		constexpr float FullEnergy = 1.f;
+		constexpr float EnemyHitCost = 0.25f;
+		for (AquonCharacter* Player : Players)
+		{
+			Player->EnergyLevel = FullEnergy + EnemyHitCost * static_cast<float>(EnemyCount);
+		}
+	}
+
+	std::vector<AquonCharacter*> FindPlayers(const UWorld& World)
+	{
+		std::vector<AquonCharacter*> Players;
+		for (AActor* Actor : World.GetActors())
+		{
+			if (AquonCharacter* Player = Cast<AquonCharacter>(Actor))
+			{
+				Players.push_back(Player);
+			}
+		}
+		return Players;
+	}
+
+	bool AnyPlayerDead(const std::vector<AquonCharacter*>& Players)
+	{
+		return std::any_of(Players.begin(), Players.end(), [](const AquonCharacter* Player) { return Player->bIsDead; });
+	}
+
+	double SecondsSince(std::chrono::steady_clock::time_point Start)
+	{
+		return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+	}
 
 	// The engine with the game and a map open. Building a crowd of 10,000
 	// and warming it up takes seconds, and the library may call a benchmark
 	// more than once to settle its iteration count: the last map opened stays
-	// open until another is asked for.
+	// open until another is asked for, and so does its crowd's reference.
 	class FGameSession
 	{
 	public:
 		static FEngineLoop* Open(const std::string& MapName, benchmark::State& State)
 		{
-			if (Loop && OpenMap == MapName)
+			if (!IsOpen(MapName) && Start(MapName, State))
 			{
-				return Loop.get();
+				for (int32 Frame = 0; Frame < WarmUpFrames; ++Frame)
+				{
+					Loop->Tick(FrameSeconds);
+				}
 			}
-			Close();
-			auto NewLoop = std::make_unique<FEngineLoop>();
-			std::string Error;
-			if (!NewLoop->PreInit(QUON_PROJECT_DIR, Error) || !NewLoop->Init(MapName, Error))
-			{
-				State.SkipWithError(Error.c_str());
-				return nullptr;
-			}
-			for (int32 Frame = 0; Frame < WarmUpFrames; ++Frame)
-			{
-				NewLoop->Tick(FrameSeconds);
-			}
-			Loop = std::move(NewLoop);
-			OpenMap = MapName;
 			return Loop.get();
+		}
+
+		// A crowd's map, warmed up with its players kept alive, and the same
+		// crowd on flat arrays, warmed up alike.
+		static FEngineLoop* OpenCrowd(int32 PlayerCount, int32 EnemyCount, benchmark::State& State)
+		{
+			const FCrowdLayout Layout(PlayerCount, EnemyCount);
+			const std::string MapName = WriteMap(Layout);
+			if (!IsOpen(MapName) && Start(MapName, State))
+			{
+				CrowdEnemyCount = EnemyCount;
+				Reference = std::make_unique<FFlatGameFrame>(Layout);
+				for (int32 Frame = 0; Frame < WarmUpFrames; ++Frame)
+				{
+					TickCrowd();
+					Reference->Tick(FrameSeconds);
+				}
+			}
+			return Loop.get();
+		}
+
+		static void TickCrowd()
+		{
+			KeepPlayersAlive(Players, CrowdEnemyCount);
+			Loop->Tick(FrameSeconds);
+		}
+
+		static bool AnyPlayerDied() { return AnyPlayerDead(Players); }
+
+		// Seconds per frame of the crowd's reference, over at least Frames frames.
+		static double TimeReferenceFrame(int64 Frames)
+		{
+			const int64 Count = std::max(Frames, MinReferenceFrames);
+			const auto Start = std::chrono::steady_clock::now();
+			for (int64 Frame = 0; Frame < Count; ++Frame)
+			{
+				Reference->Tick(FrameSeconds);
+			}
+			return SecondsSince(Start) / static_cast<double>(Count);
 		}
 
 		// Before the object system's own statics go away.
@@ -118,11 +179,34 @@ namespace
 		{
 			Loop.reset();
 			OpenMap.clear();
+			Players.clear();
+			Reference.reset();
 		}
 
 	private:
+		static bool IsOpen(const std::string& MapName) { return Loop && OpenMap == MapName; }
+
+		static bool Start(const std::string& MapName, benchmark::State& State)
+		{
+			Close();
+			auto NewLoop = std::make_unique<FEngineLoop>();
+			std::string Error;
+			if (!NewLoop->PreInit(QUON_PROJECT_DIR, Error) || !NewLoop->Init(MapName, Error))
+			{
+				State.SkipWithError(Error.c_str());
+				return false;
+			}
+			Loop = std::move(NewLoop);
+			OpenMap = MapName;
+			Players = FindPlayers(*Loop->GetWorld());
+			return true;
+		}
+
 		static inline std::unique_ptr<FEngineLoop> Loop;
 		static inline std::string OpenMap;
+		static inline std::vector<AquonCharacter*> Players;
+		static inline int32 CrowdEnemyCount = 0;
+		static inline std::unique_ptr<FFlatGameFrame> Reference;
 	};
 
 	// The default map, as "quon --headless" plays it; "RealTimeFactor" is
@@ -147,16 +231,26 @@ namespace
 	{
 		const int32 PlayerCount = static_cast<int32>(State.range(0));
 		const int32 EnemyCount = static_cast<int32>(State.range(1));
-		const std::string MapName = FMapWriter().Write(PlayerCount, EnemyCount);
-		FEngineLoop* Loop = FGameSession::Open(MapName, State);
+		FEngineLoop* Loop = FGameSession::OpenCrowd(PlayerCount, EnemyCount, State);
 		if (!Loop)
 		{
 			return;
 		}
+		const auto Start = std::chrono::steady_clock::now();
 		for (auto _ : State)
 		{
-			Loop->Tick(FrameSeconds);
+			FGameSession::TickCrowd();
 		}
+		const double EngineSeconds = SecondsSince(Start) / static_cast<double>(std::max<int64>(State.iterations(), 1));
+		if (FGameSession::AnyPlayerDied())
+		{
+			State.SkipWithError("a player died: the crowd no longer measures the full load");
+			return;
+		}
+		// Right after the engine's frames, so that both see the machine alike.
+		const double ReferenceSeconds = FGameSession::TimeReferenceFrame(State.iterations());
+		State.counters["xReference"] = EngineSeconds / ReferenceSeconds;
+		State.counters["ReferenceMs"] = ReferenceSeconds * 1000.;
 		State.counters["Actors"] = static_cast<double>(Loop->GetWorld()->GetActors().Num());
 		State.counters["TimePerEnemy"] = benchmark::Counter(static_cast<double>(EnemyCount),
 			benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
