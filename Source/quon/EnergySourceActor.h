@@ -13,6 +13,7 @@ public:
 	AEnergySourceActor();
 
 	void BeginPlay() override;
-	// Ticks so that a Blueprint subclass can act every frame.
+	// Ticks every frame but adds nothing to the actor's own tick work: the
+	// player reads the sources; they do not act.
 	void Tick(float DeltaSeconds) override;
 };

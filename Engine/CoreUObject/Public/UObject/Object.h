@@ -7,8 +7,10 @@ class UPackage;
 class UWorld;
 
 // The base of every engine object. The object system allocates each object,
-// zero-fills it and records its class, outer, name and flags before the
-// object's constructor runs; those fields are never written by constructors.
+// zero-fills it and keeps its class, outer, name and flags in a pending record;
+// UObject's constructors move that record into the fields (see
+// ObjectAllocation.h for why the allocator cannot write them itself), and no
+// other constructor writes them.
 class UObject
 {
 	DECLARE_CLASS_WITH_VTABLE_HELPER_CTOR(UObject, UObject, CLASS_Abstract | CLASS_Intrinsic, CASTCLASS_None, "/Script/CoreUObject")

@@ -30,7 +30,8 @@ public:
 	const FRotator& GetRotationInput() const { return RotationInput; }
 
 	// One frame of input: dispatches the bindings of the input stack (the
-	// pawn's input component), then applies the rotation input to the control rotation.
+	// controller's own input component, then the pawn's, which sees the keys
+	// first), then applies the rotation input to the control rotation.
 	void ProcessPlayerInput(float DeltaTime, bool bGamePaused);
 	void UpdateRotation(float DeltaTime);
 
