@@ -8,15 +8,18 @@
 #include "quon/npcCharacter.h"
 #include "quon/quonCharacter.h"
 
+FGameTrace::FGameTrace() : File("the trace")
+{
+}
+
 bool FGameTrace::Open(const std::string& Path, std::string& OutError)
 {
-	File.open(Path, std::ios::out | std::ios::trunc);
-	if (!File)
-	{
-		OutError = Path + ": cannot write the trace file";
-		return false;
-	}
-	return true;
+	return File.Open(Path, OutError);
+}
+
+bool FGameTrace::Close(std::string& OutError)
+{
+	return File.Commit(OutError);
 }
 
 template <typename TCharacter>
@@ -50,8 +53,8 @@ void FGameTrace::WriteFrame(int32 Frame, float DeltaSeconds, const UWorld& World
 	WriteCharacters<AquonCharacter>("players", &FGameTrace::WritePlayerState);
 	WriteCharacters<AnpcCharacter>("enemies", &FGameTrace::WriteEnemyState);
 	Writer.EndObject();
-	File << Writer.GetText() << '\n';
-	File.flush();
+	File.Write(Writer.GetText());
+	File.Write("\n");
 }
 
 void FGameTrace::WritePlayerState(const AquonCharacter& Player)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "JsonLineWriter.h"
+#include "Launch/OutputFile.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <string>
 
@@ -17,9 +17,14 @@ class UWorld;
 class FGameTrace
 {
 public:
+	FGameTrace();
+
 	bool Open(const std::string& Path, std::string& OutError);
-	bool IsOpen() const { return File.is_open(); }
+	bool IsOpen() const { return File.IsOpen(); }
+	// A failed write shows here, at the end: the trace replaces its file only
+	// when every line of it was written, and is dropped otherwise.
 	void WriteFrame(int32 Frame, float DeltaSeconds, const UWorld& World);
+	bool Close(std::string& OutError);
 
 private:
 	// One object per live character of the class, in the world's order: the
@@ -33,6 +38,6 @@ private:
 	// The named reflected properties of Record as an object, or null without a record.
 	void WriteReflectedRecord(const char* Key, const UObject* Record, std::initializer_list<const char*> PropertyNames);
 
-	std::ofstream File;
+	FOutputFile File;
 	FJsonLineWriter Writer;
 };

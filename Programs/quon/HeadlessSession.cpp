@@ -3,14 +3,27 @@
 #include "Launch/EngineLoop.h"
 #include "QuonCommandLine.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
-	int32 Fail(const std::string& Error)
+	int32 Fail(const std::string& Error, int32 ExitCode = 2)
 	{
 		std::fprintf(stderr, "quon: %s\n", Error.c_str());
-		return 2;
+		return ExitCode;
+	}
+
+	bool WriteSummary(const std::string& Summary, std::string& OutError)
+	{
+		errno = 0;
+		if (std::printf("%s\n", Summary.c_str()) < 0 || std::fflush(stdout) != 0)
+		{
+			OutError = std::string("standard output: writing the summary failed: ") + std::strerror(errno != 0 ? errno : EIO);
+			return false;
+		}
+		return true;
 	}
 }
 
@@ -35,7 +48,11 @@ int32 FHeadlessSession::Run(const FQuonCommandLine& CommandLine)
 	Session.World = EngineLoop.GetWorld();
 	Session.Stats.Observe();
 	const int32 Frames = EngineLoop.Run(CommandLine.Frames, CommandLine.DeltaSeconds, &Session);
-	std::printf("%s\n", Session.Stats.FormatSummary(Frames, *Session.World).c_str());
+	// The trace replaces its file only after the whole run, its summary included, has been written.
+	if (!WriteSummary(Session.Stats.FormatSummary(Frames, *Session.World), Error) || (Session.Trace.IsOpen() && !Session.Trace.Close(Error)))
+	{
+		return Fail(Error, 1);
+	}
 	EngineLoop.Exit();
 	return 0;
 }

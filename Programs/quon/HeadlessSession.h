@@ -15,7 +15,8 @@ class UWorld;
 class FHeadlessSession : public IEngineLoopHooks
 {
 public:
-	// The program's exit code: 0 after the run, 2 for bad input of any kind.
+	// The program's exit code: 0 after the run, 2 for bad input of any kind, 1
+	// when the summary or the trace could not be written.
 	static int32 Run(const FQuonCommandLine& CommandLine);
 
 	void BeforeFrame(int32 FrameIndex, float& InOutDeltaSeconds) override;

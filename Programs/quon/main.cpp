@@ -1,10 +1,26 @@
 #include "HeadlessSession.h"
+#include "Launch/EngineLoop.h"
+#include "Launch/RunFiles.h"
 #include "QuonCommandLine.h"
 
 #include <cstdio>
 
+namespace
+{
+	// Before anything is opened: no output may land on an input or on another output.
+	bool CheckOutputFiles(const FQuonCommandLine& CommandLine, std::string& OutError)
+	{
+		FRunFiles Files;
+		FEngineLoop::AddInputFiles(CommandLine.ProjectPath, CommandLine.MapName, Files);
+		Files.AddInput("the input script", CommandLine.InputScriptPath);
+		Files.AddOutput("--trace", CommandLine.TracePath);
+		Files.AddOutput("--record", CommandLine.RecordPath);
+		Files.AddOutput("--screenshot", CommandLine.ScreenshotPath);
+		return Files.Check(OutError);
+	}
+}
+
 #ifdef QUON_WITH_WINDOW
-#include "Launch/EngineLoop.h"
 #include "Window/GameWindow.h"
 
 namespace
@@ -42,6 +58,11 @@ int main(int Argc, char** Argv)
 	{
 		std::printf("%s", FQuonCommandLine::GetUsage());
 		return 0;
+	}
+	if (!CheckOutputFiles(CommandLine, Error))
+	{
+		std::fprintf(stderr, "quon: %s\n", Error.c_str());
+		return 2;
 	}
 	if (!CommandLine.bHeadless)
 	{

@@ -1,3 +1,4 @@
+#include "Launch/OutputFile.h"
 #include "PngImage.h"
 #include "PngWriter.h"
 #include "WindowTestFiles.h"
@@ -12,7 +13,10 @@ TEST(PngWriterTest, PixelsReadBackTopRowFirst)
 	};
 	const std::string Path = TestFilePath(".png");
 	std::string Error;
-	ASSERT_TRUE(FPngWriter::Write(Path, 3, 2, Pixels, Error)) << Error;
+	FOutputFile File("the screenshot");
+	ASSERT_TRUE(File.Open(Path, Error)) << Error;
+	ASSERT_TRUE(FPngWriter::Write(File, 3, 2, Pixels, Error)) << Error;
+	ASSERT_TRUE(File.Commit(Error)) << Error;
 	FPngImage Image;
 	ASSERT_TRUE(Image.Read(Path, Error)) << Error;
 	EXPECT_EQ(Image.Width, 3);
@@ -24,7 +28,8 @@ TEST(PngWriterTest, AnUnwritablePathIsAnErrorNamingIt)
 {
 	const std::string Path = testing::TempDir() + "no-such-folder/shot.png";
 	std::string Error;
-	EXPECT_FALSE(FPngWriter::Write(Path, 1, 1, { 1, 2, 3 }, Error));
+	FOutputFile File("the screenshot");
+	EXPECT_FALSE(File.Open(Path, Error));
 	EXPECT_NE(Error.find(Path), std::string::npos) << Error;
 }
 
@@ -32,7 +37,9 @@ TEST(PngWriterTest, PixelsThatDoNotFillTheImageAreRefused)
 {
 	const std::string Path = TestFilePath(".png");
 	std::string Error;
-	EXPECT_FALSE(FPngWriter::Write(Path, 2, 2, { 1, 2, 3 }, Error));
-	EXPECT_FALSE(FPngWriter::Write(Path, 0, 0, {}, Error));
+	FOutputFile File("the screenshot");
+	ASSERT_TRUE(File.Open(Path, Error)) << Error;
+	EXPECT_FALSE(FPngWriter::Write(File, 2, 2, { 1, 2, 3 }, Error));
+	EXPECT_FALSE(FPngWriter::Write(File, 0, 0, {}, Error));
 	EXPECT_NE(Error.find(Path), std::string::npos) << Error;
 }

@@ -63,15 +63,26 @@ FQuonRun FQuonRun::Headless(const std::vector<std::string>& Arguments, bool bTra
 	return Run;
 }
 
-FQuonRun FQuonRun::WithArguments(const std::vector<std::string>& Arguments, const std::string& TracePath)
+FQuonRun FQuonRun::WithArguments(const std::vector<std::string>& Arguments, const std::string& TracePath, const FQuonRunSetup& Setup)
 {
 	const fs::path RunDir = MakeRunDir();
-	std::string Command = Quoted(QUON_PROGRAM);
+	std::string Command;
+	if (Setup.FileSizeBlocks > 0)
+	{
+		Command += "ulimit -f " + std::to_string(Setup.FileSizeBlocks) + " && trap '' XFSZ && ";
+	}
+	Command += "exec ";
+	if (Setup.bWithoutDisplay)
+	{
+		Command += "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ";
+	}
+	Command += "timeout -k 5 " + std::to_string(Setup.TimeoutSeconds) + " " + Quoted(QUON_PROGRAM);
 	for (const std::string& Argument : Arguments)
 	{
 		Command += " " + Quoted(Argument);
 	}
-	Command += " >" + Quoted((RunDir / "stdout").string()) + " 2>" + Quoted((RunDir / "stderr").string());
+	const std::string StdoutPath = Setup.StdoutPath.empty() ? (RunDir / "stdout").string() : Setup.StdoutPath;
+	Command += " >" + Quoted(StdoutPath) + " 2>" + Quoted((RunDir / "stderr").string());
 	const int Status = std::system(Command.c_str());
 
 	FQuonRun Run;

@@ -5,6 +5,20 @@
 #include <string>
 #include <vector>
 
+// How the program's process is set up, beyond its arguments.
+struct FQuonRunSetup
+{
+	// Standard output goes there (such as /dev/full) rather than into Stdout.
+	std::string StdoutPath;
+	// The most a file may grow to, in 512-byte blocks, with SIGXFSZ ignored so
+	// that a write past it fails as on a full disk; 0 for no limit.
+	int FileSizeBlocks = 0;
+	// Without X11 or Wayland, so that no window can open.
+	bool bWithoutDisplay = false;
+	// A run that takes longer is killed and reads as exit code 124, so that a hang fails the test.
+	int TimeoutSeconds = 600;
+};
+
 // One run of the quon program: its exit code, its output and the frames of
 // its trace, read back from the JSON Lines file.
 struct FQuonRun
@@ -20,7 +34,7 @@ struct FQuonRun
 	// writing a trace unless bTrace is false.
 	static FQuonRun Headless(const std::vector<std::string>& Arguments, bool bTrace = true);
 	// Runs the program with exactly Arguments.
-	static FQuonRun WithArguments(const std::vector<std::string>& Arguments, const std::string& TracePath = "");
+	static FQuonRun WithArguments(const std::vector<std::string>& Arguments, const std::string& TracePath = "", const FQuonRunSetup& Setup = {});
 
 	static std::string Scenario(const std::string& RelativePath);
 	static std::string ProjectDir();

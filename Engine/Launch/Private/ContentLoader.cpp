@@ -40,9 +40,14 @@ FContentLoader::FContentLoader(const std::string& InContentDir) : ContentDir(InC
 {
 }
 
+bool FContentLoader::IsContentPath(const std::string& Name)
+{
+	return Name.rfind(ContentRoot, 0) == 0;
+}
+
 bool FContentLoader::GetAssetFile(const std::string& PackageName, std::string& OutFile) const
 {
-	if (PackageName.rfind(ContentRoot, 0) != 0)
+	if (!IsContentPath(PackageName))
 	{
 		return false;
 	}
@@ -127,7 +132,7 @@ bool FContentLoader::LoadBlueprintFromText(const std::string& PackageName, const
 bool FContentLoader::LoadMap(UWorld& World, const std::string& MapName, FTransform& OutPlayerStart, std::string& OutError)
 {
 	std::string File = MapName;
-	if (MapName.rfind(ContentRoot, 0) == 0 && !GetAssetFile(MapName, File))
+	if (IsContentPath(MapName) && !GetAssetFile(MapName, File))
 	{
 		OutError = "'" + MapName + "' is not a content path";
 		return false;

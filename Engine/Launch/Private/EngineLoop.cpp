@@ -7,6 +7,7 @@
 #include "Launch/ContentLoader.h"
 #include "Launch/EngineLoopHooks.h"
 #include "Launch/InputSettingsReader.h"
+#include "Launch/RunFiles.h"
 #include "Log.h"
 #include "Misc/PrimaryGameModule.h"
 #include "Modules/ModuleManager.h"
@@ -73,6 +74,23 @@ bool FEngineLoop::PreInit(const std::string& ProjectPath, std::string& OutError)
 	UE_LOG(LogInit, Log, "Running engine for game: %s", FString(GInternalGameName).ToUtf8().c_str());
 	bModulesLoaded = true;
 	return Project.LoadModules(OutError) && ReadConfig(OutError);
+}
+
+void FEngineLoop::AddInputFiles(const std::string& ProjectPath, const std::string& MapName, FRunFiles& OutFiles)
+{
+	std::string ProjectFile;
+	std::string Unused;
+	if (FProjectDescriptor::Locate(ProjectPath, ProjectFile, Unused))
+	{
+		const fs::path ProjectDir = fs::absolute(fs::path(ProjectFile)).parent_path();
+		OutFiles.AddInput("the project file", ProjectFile);
+		OutFiles.AddInputFolder("the configuration file", (ProjectDir / "Config").string());
+		OutFiles.AddInputFolder("the content file", (ProjectDir / "Content").string());
+	}
+	if (!FContentLoader::IsContentPath(MapName))
+	{
+		OutFiles.AddInput("the map", MapName);
+	}
 }
 
 bool FEngineLoop::ReadConfig(std::string& OutError)

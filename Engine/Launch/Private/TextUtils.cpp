@@ -1,10 +1,47 @@
 #include "TextUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <sstream>
+
+namespace
+{
+	const char* DescribeFileKind(mode_t Mode)
+	{
+		return S_ISDIR(Mode) ? "a folder" : S_ISFIFO(Mode) ? "a FIFO" : S_ISSOCK(Mode) ? "a socket" : S_ISCHR(Mode) || S_ISBLK(Mode) ? "a device" : "a special file";
+	}
+
+	// The rest of the file into OutText; the reason when a read fails.
+	std::string ReadAll(int Descriptor, size_t SizeHint, std::string& OutText)
+	{
+		std::string Text;
+		Text.reserve(SizeHint);
+		char Buffer[65536];
+		for (;;)
+		{
+			const ssize_t Count = ::read(Descriptor, Buffer, sizeof(Buffer));
+			if (Count == 0)
+			{
+				OutText = std::move(Text);
+				return std::string();
+			}
+			if (Count > 0)
+			{
+				Text.append(Buffer, static_cast<size_t>(Count));
+			}
+			else if (errno != EINTR)
+			{
+				return std::strerror(errno);
+			}
+		}
+	}
+}
 
 std::string_view FTextUtils::Trim(std::string_view Text)
 {
@@ -70,20 +107,32 @@ std::string_view FTextUtils::StripQuotes(std::string_view Text)
 
 bool FTextUtils::ReadFile(const std::string& Path, std::string& OutText, std::string& OutError)
 {
-	std::error_code Error;
-	std::ifstream File(Path, std::ios::binary);
-	std::ostringstream Contents;
-	// A folder opens like a file here and reads as nothing.
-	const bool bIsFile = std::filesystem::is_regular_file(Path, Error);
-	if (bIsFile && File)
+	const auto Fail = [&](const std::string& Reason)
 	{
-		Contents << File.rdbuf();
-	}
-	if (!bIsFile || !File || File.bad())
-	{
-		OutError = Path + ": cannot read the file";
+		OutError = Path + ": cannot read the file" + (Reason.empty() ? std::string() : ": " + Reason);
 		return false;
+	};
+	// Without O_NONBLOCK, opening a FIFO waits for a writer that may never come;
+	// what the handle is gets checked before anything is read from it.
+	const int Descriptor = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+	if (Descriptor < 0)
+	{
+		return Fail(errno == ENOENT ? std::string() : std::strerror(errno));
 	}
-	OutText = Contents.str();
-	return true;
+	struct stat Status = {};
+	std::string Reason;
+	if (::fstat(Descriptor, &Status) != 0)
+	{
+		Reason = std::strerror(errno);
+	}
+	else if (!S_ISREG(Status.st_mode))
+	{
+		Reason = std::string(DescribeFileKind(Status.st_mode)) + ", not a regular file";
+	}
+	else
+	{
+		Reason = ReadAll(Descriptor, static_cast<size_t>(Status.st_size), OutText);
+	}
+	::close(Descriptor);
+	return Reason.empty() || Fail(Reason);
 }

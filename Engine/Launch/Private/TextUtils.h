@@ -17,6 +17,8 @@ struct FTextUtils
 	static bool ParseInt(std::string_view Text, int32& OutValue);
 	// Text without one pair of surrounding double quotes, if it has them.
 	static std::string_view StripQuotes(std::string_view Text);
-	// A file's whole contents; false, with "PATH: cannot read the file", when it cannot be read.
+	// A regular file's whole contents; false, with "PATH: cannot read the file" and the reason
+	// (none for a missing file), for anything else. FIFOs, devices and folders are refused without
+	// blocking on them.
 	static bool ReadFile(const std::string& Path, std::string& OutText, std::string& OutError);
 };

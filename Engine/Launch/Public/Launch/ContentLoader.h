@@ -17,6 +17,8 @@ class FContentLoader
 public:
 	explicit FContentLoader(const std::string& InContentDir);
 
+	// Whether Name is a "/Game/" path rather than a file path.
+	static bool IsContentPath(const std::string& Name);
 	// The asset file of a content path; false when the path is no "/Game/" path.
 	bool GetAssetFile(const std::string& PackageName, std::string& OutFile) const;
 

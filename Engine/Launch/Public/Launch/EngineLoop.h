@@ -7,6 +7,7 @@
 #include <string>
 
 class FContentLoader;
+class FRunFiles;
 class UClass;
 class IEngineLoopHooks;
 class UWorld;
@@ -25,6 +26,10 @@ public:
 	// ProjectPath is a project file or its folder; empty looks in the current
 	// folder and the one above it.
 	bool PreInit(const std::string& ProjectPath, std::string& OutError);
+	// The files PreInit and Init would read for these arguments: the project
+	// file, everything under its Config/ and Content/, and a map given as a file.
+	// A project that cannot be found adds nothing (PreInit reports it).
+	static void AddInputFiles(const std::string& ProjectPath, const std::string& MapName, FRunFiles& OutFiles);
 	// MapName is a "/Game/" path or a file path; empty opens the configured default map.
 	bool Init(const std::string& MapName, std::string& OutError);
 	// One frame, then garbage collection.

@@ -51,7 +51,7 @@ namespace
 }
 
 FGameWindowSession::FGameWindowSession(FEngineLoop& InLoop, const FWindowOptions& InOptions)
-	: Loop(InLoop), Options(InOptions), Input(&Recorder), Hud(std::make_unique<FHudRenderer>())
+	: Loop(InLoop), Options(InOptions), Input(&Recorder), Screenshot("the screenshot"), Hud(std::make_unique<FHudRenderer>())
 {
 }
 
@@ -159,14 +159,15 @@ int32 FGameWindowSession::OpenWindow()
 
 int32 FGameWindowSession::Finish(int32 FramesRun)
 {
-	std::string Error;
-	if (Recorder.IsOpen() && !Recorder.Close(FramesRun, Error))
-	{
-		return Fail(1, Error);
-	}
+	// Neither file replaces what was there unless the whole session went well.
 	if (!ScreenshotError.empty())
 	{
 		return Fail(2, ScreenshotError);
+	}
+	std::string Error;
+	if ((Recorder.IsOpen() && !Recorder.Close(FramesRun, Error)) || (Screenshot.IsOpen() && !Screenshot.Commit(Error)))
+	{
+		return Fail(1, Error);
 	}
 	return 0;
 }
@@ -247,7 +248,7 @@ void FGameWindowSession::Render(float DeltaSeconds)
 	Hud->Draw(Snapshot.HudPanels, Width, Height);
 }
 
-bool FGameWindowSession::SaveScreenshot(std::string& OutError) const
+bool FGameWindowSession::SaveScreenshot(std::string& OutError)
 {
 	int32 Width = 0;
 	int32 Height = 0;
@@ -265,7 +266,7 @@ bool FGameWindowSession::SaveScreenshot(std::string& OutError) const
 		std::copy_n(Pixels.begin() + static_cast<std::ptrdiff_t>(RowBytes * static_cast<size_t>(Height - 1 - Row)), RowBytes,
 			TopDown.begin() + static_cast<std::ptrdiff_t>(RowBytes * static_cast<size_t>(Row)));
 	}
-	return FPngWriter::Write(Options.ScreenshotPath, Width, Height, TopDown, OutError);
+	return Screenshot.Open(Options.ScreenshotPath, OutError) && FPngWriter::Write(Screenshot, Width, Height, TopDown, OutError);
 }
 
 UPlayerInput* FGameWindowSession::FindPlayerInput() const

@@ -7,6 +7,7 @@
 #include "WindowInput.h"
 
 #include "Launch/EngineLoopHooks.h"
+#include "Launch/OutputFile.h"
 #include "Window/GameWindow.h"
 
 #include <SDL_video.h>
@@ -51,13 +52,15 @@ private:
 	float MeasureFrameTime();
 	void SetMouseCaptured(bool bCaptured) const;
 	void Render(float DeltaSeconds);
-	bool SaveScreenshot(std::string& OutError) const;
+	// Into Screenshot, which Finish puts in place.
+	bool SaveScreenshot(std::string& OutError);
 	UPlayerInput* FindPlayerInput() const;
 
 	FEngineLoop& Loop;
 	const FWindowOptions& Options;
 	FInputRecorder Recorder;
 	FWindowInput Input;
+	FOutputFile Screenshot;
 	FCharacterAnimator Animator;
 	FSceneRenderer SceneRenderer;
 	// Its textures and font go before the GL context and SDL2_ttf do.

@@ -1,23 +1,28 @@
 #include "InputRecorder.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
-bool FInputRecorder::Open(const std::string& InPath, std::string& OutError)
+FInputRecorder::FInputRecorder() : File("the input record")
 {
-	Path = InPath;
-	File.open(Path, std::ios::out | std::ios::trunc);
-	if (!File.is_open())
+}
+
+bool FInputRecorder::Open(const std::string& Path, std::string& OutError)
+{
+	if (!File.Open(Path, OutError))
 	{
-		OutError = Path + ": cannot open for writing the input record: " + std::strerror(errno);
 		return false;
 	}
 	LastDeltaSeconds.reset();
-	File << "# Input of a quon window session, one event a line: <frame> down|up <Key>,\n"
-		 << "# <frame> axis <Key> <value>, <frame> dt <seconds>. Replay it with\n"
-		 << "# quon --headless --input " << Path << " --frames <the count at the end>.\n";
+	WriteLine("# Input of a quon window session, one event a line: <frame> down|up <Key>,");
+	WriteLine("# <frame> axis <Key> <value>, <frame> dt <seconds>. Replay it with");
+	WriteLine("# quon --headless --input " + Path + " --frames <the count at the end>.");
 	return true;
+}
+
+void FInputRecorder::WriteLine(const std::string& Line)
+{
+	File.Write(Line);
+	File.Write("\n");
 }
 
 void FInputRecorder::RecordFrameTime(int32 Frame, float DeltaSeconds)
@@ -27,29 +32,23 @@ void FInputRecorder::RecordFrameTime(int32 Frame, float DeltaSeconds)
 		return;
 	}
 	LastDeltaSeconds = DeltaSeconds;
-	File << Frame << " dt " << FormatExactFloat(DeltaSeconds) << '\n';
+	WriteLine(std::to_string(Frame) + " dt " + FormatExactFloat(DeltaSeconds));
 }
 
 void FInputRecorder::RecordKey(int32 Frame, FName KeyName, bool bPressed)
 {
-	File << Frame << (bPressed ? " down " : " up ") << KeyName.ToUtf8() << '\n';
+	WriteLine(std::to_string(Frame) + (bPressed ? " down " : " up ") + KeyName.ToUtf8());
 }
 
 void FInputRecorder::RecordAxis(int32 Frame, FName KeyName, float Value)
 {
-	File << Frame << " axis " << KeyName.ToUtf8() << ' ' << FormatExactFloat(Value) << '\n';
+	WriteLine(std::to_string(Frame) + " axis " + KeyName.ToUtf8() + ' ' + FormatExactFloat(Value));
 }
 
 bool FInputRecorder::Close(int32 FrameCount, std::string& OutError)
 {
-	File << "# The session ran " << FrameCount << " frames.\n";
-	File.close();
-	if (File.fail())
-	{
-		OutError = Path + ": writing the input record failed";
-		return false;
-	}
-	return true;
+	WriteLine("# The session ran " + std::to_string(FrameCount) + " frames.");
+	return File.Commit(OutError);
 }
 
 std::string FInputRecorder::FormatExactFloat(float Value)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Launch/OutputFile.h"
 #include "Name.h"
 
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -12,22 +12,27 @@
 class FInputRecorder
 {
 public:
+	FInputRecorder();
+
 	// An unwritable file is an error that names the path.
-	bool Open(const std::string& InPath, std::string& OutError);
-	bool IsOpen() const { return File.is_open(); }
+	bool Open(const std::string& Path, std::string& OutError);
+	bool IsOpen() const { return File.IsOpen(); }
 
 	void RecordFrameTime(int32 Frame, float DeltaSeconds);
 	void RecordKey(int32 Frame, FName KeyName, bool bPressed);
 	void RecordAxis(int32 Frame, FName KeyName, float Value);
 
-	// Ends the script with the frame count a replay needs; false when any write failed.
+	// Ends the script with the frame count a replay needs and puts it in its
+	// file's place; false when any write failed, and then the file keeps what
+	// it had. A recorder dropped without Close leaves the file as it was.
 	bool Close(int32 FrameCount, std::string& OutError);
 
 	// Nine significant digits read back as the same float.
 	static std::string FormatExactFloat(float Value);
 
 private:
-	std::string Path;
-	std::ofstream File;
+	void WriteLine(const std::string& Line);
+
+	FOutputFile File;
 	std::optional<float> LastDeltaSeconds;
 };

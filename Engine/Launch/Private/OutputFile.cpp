@@ -1,0 +1,169 @@
+#include "Launch/OutputFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace
+{
+	namespace fs = std::filesystem;
+
+	// The permissions a newly created file gets from open(2).
+	mode_t NewFilePermissions()
+	{
+		const mode_t Mask = ::umask(0);
+		::umask(Mask);
+		return 0666 & ~Mask;
+	}
+
+	// A FIFO without a reader is an error rather than a wait; once open, writes block as usual.
+	int OpenStraightThrough(const std::string& Path)
+	{
+		const int Descriptor = ::open(Path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+		if (Descriptor >= 0)
+		{
+			::fcntl(Descriptor, F_SETFL, ::fcntl(Descriptor, F_GETFL) & ~O_NONBLOCK);
+		}
+		return Descriptor;
+	}
+}
+
+FOutputFile::FOutputFile(std::string InWhat) : What(std::move(InWhat))
+{
+}
+
+FOutputFile::~FOutputFile()
+{
+	Discard();
+}
+
+bool FOutputFile::Open(const std::string& InPath, std::string& OutError)
+{
+	Discard();
+	Path = InPath;
+	WriteErrno = 0;
+	// Replacing the file a symbolic link points at keeps the link.
+	std::error_code Unresolved;
+	const fs::path Target = fs::weakly_canonical(fs::path(InPath), Unresolved);
+	TargetPath = Unresolved ? InPath : Target.string();
+	struct stat Status = {};
+	const bool bExists = ::stat(TargetPath.c_str(), &Status) == 0;
+	if (bExists && S_ISDIR(Status.st_mode))
+	{
+		return Fail("cannot open for writing " + What, EISDIR, OutError);
+	}
+	int Descriptor = -1;
+	if (bExists && !S_ISREG(Status.st_mode))
+	{
+		Descriptor = OpenStraightThrough(TargetPath);
+	}
+	else
+	{
+		const fs::path TargetFile(TargetPath);
+		std::string Template = (TargetFile.parent_path() / ("." + TargetFile.filename().string() + ".XXXXXX")).string();
+		Descriptor = ::mkostemp(Template.data(), O_CLOEXEC);
+		if (Descriptor >= 0)
+		{
+			TemporaryPath = Template;
+			// The new file keeps the permissions of the one it replaces.
+			if (::fchmod(Descriptor, bExists ? Status.st_mode & 07777 : NewFilePermissions()) != 0)
+			{
+				const int32 Errno = errno;
+				::close(Descriptor);
+				return Fail("cannot open for writing " + What, Errno, OutError);
+			}
+		}
+	}
+	if (Descriptor < 0)
+	{
+		const int32 Errno = errno;
+		return Fail("cannot open for writing " + What, Errno, OutError);
+	}
+	Stream = ::fdopen(Descriptor, "wb");
+	if (!Stream)
+	{
+		const int32 Errno = errno;
+		::close(Descriptor);
+		return Fail("cannot open for writing " + What, Errno, OutError);
+	}
+	// What reads a pipe or a terminal sees each line as it is written, in order with standard output.
+	if (TemporaryPath.empty())
+	{
+		std::setvbuf(Stream, nullptr, _IOLBF, 0);
+	}
+	return true;
+}
+
+bool FOutputFile::Write(std::string_view Bytes)
+{
+	if (!Stream)
+	{
+		return false;
+	}
+	errno = 0;
+	// A line-buffered stream reports a failed flush only by its error flag.
+	if (WriteErrno == 0 && (std::fwrite(Bytes.data(), 1, Bytes.size(), Stream) != Bytes.size() || std::ferror(Stream)))
+	{
+		WriteErrno = errno != 0 ? errno : EIO;
+	}
+	return WriteErrno == 0;
+}
+
+bool FOutputFile::Commit(std::string& OutError)
+{
+	if (!Stream)
+	{
+		return Fail("writing " + What + " failed", EBADF, OutError);
+	}
+	errno = 0;
+	if (WriteErrno == 0 && (std::fflush(Stream) != 0 || std::ferror(Stream)))
+	{
+		WriteErrno = errno != 0 ? errno : EIO;
+	}
+	// The bytes reach the disk before the name moves onto them, so that a crash leaves the old file or the new one.
+	if (WriteErrno == 0 && !TemporaryPath.empty() && ::fsync(::fileno(Stream)) != 0)
+	{
+		WriteErrno = errno;
+	}
+	if (std::fclose(Stream) != 0 && WriteErrno == 0)
+	{
+		WriteErrno = errno;
+	}
+	Stream = nullptr;
+	if (WriteErrno != 0)
+	{
+		return Fail("writing " + What + " failed", WriteErrno, OutError);
+	}
+	if (!TemporaryPath.empty() && ::rename(TemporaryPath.c_str(), TargetPath.c_str()) != 0)
+	{
+		const int32 Errno = errno;
+		return Fail("cannot replace it with " + What, Errno, OutError);
+	}
+	TemporaryPath.clear();
+	return true;
+}
+
+void FOutputFile::Discard()
+{
+	if (Stream)
+	{
+		std::fclose(Stream);
+		Stream = nullptr;
+	}
+	if (!TemporaryPath.empty())
+	{
+		::unlink(TemporaryPath.c_str());
+		TemporaryPath.clear();
+	}
+}
+
+bool FOutputFile::Fail(const std::string& Message, int32 Errno, std::string& OutError)
+{
+	OutError = Path + ": " + Message + ": " + std::strerror(Errno);
+	Discard();
+	return false;
+}
