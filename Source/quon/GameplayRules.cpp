@@ -34,7 +34,7 @@ bool FGameplayRules::IsWithinMeleeReach(const FVector& Facing, const FVector& Of
 	return Offset.SizeSquared() < MeleeReachSquared && FVector::DotProduct(Facing, Offset) > MeleeMinAhead;
 }
 
-void FGameplayRules::FindAnimationRecord(const AActor& Character, USkeletalMeshComponent*& CachedMesh, UCharacterAnimInstance*& CachedAnimInstance)
+void FGameplayRules::FindAnimationRecord(AActor& Character, USkeletalMeshComponent*& CachedMesh, UCharacterAnimInstance*& CachedAnimInstance)
 {
 	if (!CachedMesh)
 	{
@@ -52,7 +52,7 @@ void FGameplayRules::SmoothAnimationSpeed(UCharacterAnimInstance& AnimInstance, 
 	AnimInstance.Speed = (InputLength - AnimInstance.Speed) * SpeedSmoothing + AnimInstance.Speed;
 }
 
-void FGameplayRules::SetCapsulePawnResponse(const AActor& Character, ECollisionResponse Response)
+void FGameplayRules::SetCapsulePawnResponse(AActor& Character, ECollisionResponse Response)
 {
 	if (UCapsuleComponent* Capsule = Character.FindComponentOfClass<UCapsuleComponent>())
 	{

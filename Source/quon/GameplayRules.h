@@ -17,11 +17,11 @@ struct FGameplayRules
 	static bool IsWithinMeleeReach(const FVector& Facing, const FVector& Offset);
 
 	// Fills the caches until the mesh and an animation record of the game's class are found.
-	static void FindAnimationRecord(const AActor& Character, USkeletalMeshComponent*& CachedMesh, UCharacterAnimInstance*& CachedAnimInstance);
+	static void FindAnimationRecord(AActor& Character, USkeletalMeshComponent*& CachedMesh, UCharacterAnimInstance*& CachedAnimInstance);
 	// Moves "Speed" 8% of the way toward the horizontal length of the movement
 	// input, once per frame whatever its length.
 	static void SmoothAnimationSpeed(UCharacterAnimInstance& AnimInstance, const FVector& MoveInput);
 
 	// Sets how the character's capsule, when it has one, answers other pawns.
-	static void SetCapsulePawnResponse(const AActor& Character, ECollisionResponse Response);
+	static void SetCapsulePawnResponse(AActor& Character, ECollisionResponse Response);
 };

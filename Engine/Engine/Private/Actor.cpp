@@ -4,6 +4,8 @@
 #include "Engine/World.h"
 #include "CapsuleCollision.h"
 
+#include <utility>
+
 namespace
 {
 	const FTransform IdentityTransform;
@@ -137,13 +139,18 @@ void AActor::SetActorScale3D(FVector NewScale3D)
 	}
 }
 
-UActorComponent* AActor::FindComponentOfClass(const UClass* ComponentClass) const
+UActorComponent* AActor::FindComponentOfClass(const UClass* ComponentClass)
+{
+	return const_cast<UActorComponent*>(std::as_const(*this).FindComponentOfClass(ComponentClass));
+}
+
+const UActorComponent* AActor::FindComponentOfClass(const UClass* ComponentClass) const
 {
 	if (!ComponentClass)
 	{
 		return nullptr;
 	}
-	for (UActorComponent* Component : OwnedComponents)
+	for (const UActorComponent* Component : OwnedComponents)
 	{
 		if (Component && Component->IsA(ComponentClass))
 		{

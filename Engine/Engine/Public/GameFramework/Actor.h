@@ -43,13 +43,20 @@ public:
 	void SetActorScale3D(FVector NewScale3D);
 
 	// The first component of the class (or a subclass) that the actor owns, or null.
-	UActorComponent* FindComponentOfClass(const UClass* ComponentClass) const;
+	UActorComponent* FindComponentOfClass(const UClass* ComponentClass);
+	const UActorComponent* FindComponentOfClass(const UClass* ComponentClass) const;
 	template <typename T>
-	T* FindComponentOfClass() const
+	T* FindComponentOfClass()
 	{
 		return static_cast<T*>(FindComponentOfClass(T::StaticClass()));
 	}
-	const TArray<UActorComponent*>& GetComponents() const { return OwnedComponents; }
+	template <typename T>
+	const T* FindComponentOfClass() const
+	{
+		return static_cast<const T*>(FindComponentOfClass(T::StaticClass()));
+	}
+	// The list is the actor's to change; its components are the caller's.
+	const TArray<UActorComponent*>& GetComponents() { return OwnedComponents; }
 	// Components made after construction join the actor here.
 	void AddOwnedComponent(UActorComponent* Component);
 
@@ -57,7 +64,8 @@ public:
 	// the world's actor list; the garbage collector frees it later.
 	void Destroy();
 
-	USceneComponent* GetRootComponent() const { return RootComponent; }
+	USceneComponent* GetRootComponent() { return RootComponent; }
+	const USceneComponent* GetRootComponent() const { return RootComponent; }
 	void SetRootComponent(USceneComponent* NewRootComponent) { RootComponent = NewRootComponent; }
 
 	USceneComponent* RootComponent = nullptr;

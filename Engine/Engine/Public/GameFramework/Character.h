@@ -28,9 +28,12 @@ public:
 	// (bXYOverride) or vertical (bZOverride) part, and sets the character falling.
 	void LaunchCharacter(FVector LaunchVelocity, bool bXYOverride, bool bZOverride);
 
-	UCapsuleComponent* GetCapsuleComponent() const { return CapsuleComponent; }
-	USkeletalMeshComponent* GetMesh() const { return Mesh; }
-	UCharacterMovementComponent* GetCharacterMovement() const { return CharacterMovement; }
+	UCapsuleComponent* GetCapsuleComponent() { return CapsuleComponent; }
+	const UCapsuleComponent* GetCapsuleComponent() const { return CapsuleComponent; }
+	USkeletalMeshComponent* GetMesh() { return Mesh; }
+	const USkeletalMeshComponent* GetMesh() const { return Mesh; }
+	UCharacterMovementComponent* GetCharacterMovement() { return CharacterMovement; }
+	const UCharacterMovementComponent* GetCharacterMovement() const { return CharacterMovement; }
 
 	UCapsuleComponent* CapsuleComponent = nullptr;
 	USkeletalMeshComponent* Mesh = nullptr;
