@@ -9,6 +9,7 @@
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
 #include "Modules/ModuleManager.h"
+#include "UObject/WeakObjectPtr.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,14 @@ TEST_F(EngineLoopTest, StartUpErrorsNameTheirCause)
 			"game mode class '/Script/Engine.NoMode' not found"},
 		{EngineIni, "[/Script/EngineSettings.GameMapsSettings]\nGlobalDefaultGameMode=/Script/Engine.DefaultPawn\n", "/Game/Maps/Test",
 			"game mode class '/Script/Engine.DefaultPawn' does not derive from GameModeBase"},
+		{EngineIni, "[/Script/Engine.GarbageCollectionSettings]\ngc.TimeBetweenPurgingPendingKillObjects=soon\n", "",
+			Project.PathOf(EngineIni) + ":2: gc.TimeBetweenPurgingPendingKillObjects must be a number of seconds, 0 or more, not 'soon'"},
+		{EngineIni, "[/Script/Engine.GarbageCollectionSettings]\n\ngc.TimeBetweenPurgingPendingKillObjects=-1\n", "",
+			Project.PathOf(EngineIni) + ":3: gc.TimeBetweenPurgingPendingKillObjects must be a number of seconds, 0 or more, not '-1'"},
+		{EngineIni, "[/Script/Engine.GarbageCollectionSettings]\ngc.TimeBetweenPurgingPendingKillObjects=1e400\n", "",
+			Project.PathOf(EngineIni) + ":2: gc.TimeBetweenPurgingPendingKillObjects must be a number of seconds, 0 or more, not '1e400'"},
+		{EngineIni, "[/Script/Engine.GarbageCollectionSettings]\ngc.MaxObjectsInGame=10\n", "",
+			Project.PathOf(EngineIni) + ":2: unknown setting 'gc.MaxObjectsInGame' in [/Script/Engine.GarbageCollectionSettings]"},
 		{"Content/Maps/Test.json", R"({"Type": "Map", "PlayerStart": {}})", "", Project.PathOf("Content/Maps/Test.json") + ": missing field 'PlayerStart.Location'"},
 		{"LaunchTests.uproject", R"({"FileVersion": 3, "Modules": [{"Name": "Missing"}]})", "",
 			Project.PathOf("LaunchTests.uproject") + ": module 'Missing' could not be loaded"},
@@ -178,4 +187,44 @@ TEST_F(EngineLoopTest, ABrokenBlueprintFailsStartUp)
 	EXPECT_EQ(Error, Project.PathOf("Content/Maps/Test.json") + ": Actors[0]: class '/Game/Broken/Thing.Thing_C' not found");
 	EXPECT_TRUE(Log.Contains(Project.PathOf("Content/Broken/Thing.json") + ": Properties.Nope: class Actor has no property 'Nope'"));
 	EXPECT_EQ(EngineLoop.GetWorld(), nullptr);
+}
+
+TEST_F(EngineLoopTest, GarbageIsCollectedOnceTheConfiguredGameTimeHasPassed)
+{
+	const struct
+	{
+		const char* Setting;
+		int32 FramesToCollection;
+	} Cases[] = {
+		{"", 245}, // the engine's default, 61.1 seconds, at a quarter of a second a frame
+		{"gc.TimeBetweenPurgingPendingKillObjects=1.0\n", 4},
+		{"gc.TimeBetweenPurgingPendingKillObjects=0\n", 1},
+	};
+	for (const auto& Case : Cases)
+	{
+		Project.WriteMinimalProject();
+		Project.Write("Config/DefaultEngine.ini", "[/Script/EngineSettings.GameMapsSettings]\n"
+												  "GlobalDefaultGameMode=/Script/Engine.GameModeBase\n"
+												  "GameDefaultMap=/Game/Maps/Test\n"
+												  "[/Script/Engine.GarbageCollectionSettings]\n" +
+												  std::string(Case.Setting));
+		FEngineLoop Loop;
+		std::string Error;
+		ASSERT_TRUE(Loop.PreInit(Project.GetDir(), Error) && Loop.Init("", Error)) << Error;
+		TArray<UObject*> Actors;
+		GetObjectsOfClass(ALaunchTestActor::StaticClass(), Actors);
+		ASSERT_EQ(Actors.Num(), 1);
+		const FWeakObjectPtr Weak(Actors[0]);
+		static_cast<ALaunchTestActor*>(Actors[0])->Destroy();
+		for (int32 Frame = 1; Frame < Case.FramesToCollection; ++Frame)
+		{
+			Loop.Tick(0.25f);
+			// Gone for the game, though not yet from memory.
+			EXPECT_FALSE(Weak.IsValid()) << Case.Setting << " frame " << Frame;
+			EXPECT_TRUE(Weak.IsValid(true)) << Case.Setting << " frame " << Frame;
+		}
+		Loop.Tick(0.25f);
+		EXPECT_FALSE(Weak.IsValid(true)) << Case.Setting;
+		Loop.Exit();
+	}
 }

@@ -99,7 +99,8 @@ bool FEngineLoop::ReadConfig(std::string& OutError)
 	FConfigFile EngineConfig;
 	FConfigFile InputConfig;
 	bool bFound = false;
-	if (!ReadOptionalConfig(ConfigDir / "DefaultEngine.ini", EngineConfig, bFound, OutError) || (bFound && !MapsSettings.Read(EngineConfig, OutError)))
+	if (!ReadOptionalConfig(ConfigDir / "DefaultEngine.ini", EngineConfig, bFound, OutError) ||
+		(bFound && (!MapsSettings.Read(EngineConfig, OutError) || !GarbageCollectionSettings.Read(EngineConfig, OutError))))
 	{
 		return false;
 	}
@@ -170,7 +171,19 @@ bool FEngineLoop::Init(const std::string& MapName, std::string& OutError)
 void FEngineLoop::Tick(float DeltaSeconds)
 {
 	World->Tick(DeltaSeconds);
-	CollectGarbage();
+	ConditionalCollectGarbage(DeltaSeconds);
+}
+
+void FEngineLoop::ConditionalCollectGarbage(float DeltaSeconds)
+{
+	// Until it runs, objects pending kill stay in memory, but weak references
+	// no longer resolve to them and input no longer reaches them.
+	TimeSinceLastCollection += DeltaSeconds;
+	if (TimeSinceLastCollection >= GarbageCollectionSettings.TimeBetweenPurgingPendingKillObjects)
+	{
+		CollectGarbage();
+		TimeSinceLastCollection = 0.f;
+	}
 }
 
 int32 FEngineLoop::Run(int32 MaxFrames, float DeltaSeconds, IEngineLoopHooks* Hooks)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Launch/GameMapsSettings.h"
+#include "Launch/GarbageCollectionSettings.h"
 #include "Launch/ProjectDescriptor.h"
 
 #include <memory>
@@ -32,7 +33,8 @@ public:
 	static void AddInputFiles(const std::string& ProjectPath, const std::string& MapName, FRunFiles& OutFiles);
 	// MapName is a "/Game/" path or a file path; empty opens the configured default map.
 	bool Init(const std::string& MapName, std::string& OutError);
-	// One frame, then garbage collection.
+	// One frame, then garbage collection when the configured interval of game
+	// time has passed since the last (CollectGarbage collects at once).
 	void Tick(float DeltaSeconds);
 	// Frames until an exit is requested or MaxFrames have run; returns the frames run.
 	int32 Run(int32 MaxFrames, float DeltaSeconds, IEngineLoopHooks* Hooks = nullptr);
@@ -42,15 +44,19 @@ public:
 	UWorld* GetWorld() const { return World; }
 	const FProjectDescriptor& GetProject() const { return Project; }
 	const FGameMapsSettings& GetMapsSettings() const { return MapsSettings; }
+	const FGarbageCollectionSettings& GetGarbageCollectionSettings() const { return GarbageCollectionSettings; }
 	FContentLoader* GetContentLoader() const { return ContentLoader.get(); }
 
 private:
 	bool ReadConfig(std::string& OutError);
 	bool CheckContentErrors(std::string& OutError) const;
 	UClass* FindGameModeClass(std::string& OutError) const;
+	void ConditionalCollectGarbage(float DeltaSeconds);
 
 	FProjectDescriptor Project;
 	FGameMapsSettings MapsSettings;
+	FGarbageCollectionSettings GarbageCollectionSettings;
+	float TimeSinceLastCollection = 0.f;
 	std::unique_ptr<FContentLoader> ContentLoader;
 	UWorld* World = nullptr;
 	bool bModulesLoaded = false;
