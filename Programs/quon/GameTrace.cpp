@@ -7,6 +7,7 @@
 #include "HAL/PlatformMisc.h"
 #include "quon/npcCharacter.h"
 #include "quon/quonCharacter.h"
+#include "UObject/ReflectedFields.h"
 
 FGameTrace::FGameTrace() : File("the trace")
 {
@@ -107,19 +108,19 @@ void FGameTrace::WriteReflectedRecord(const char* Key, const UObject* Record, st
 	Writer.BeginObject();
 	for (const char* Name : PropertyNames)
 	{
-		const UProperty* Property = Record->GetClass()->FindPropertyByName(FName(Name));
+		const FName PropertyName(Name);
 		Writer.Key(Name);
-		if (const UFloatProperty* Float = Cast<UFloatProperty>(Property))
+		if (const std::optional<float> Float = FReflectedFields::ReadFloat(*Record, PropertyName))
 		{
-			Writer.Float(Float->GetPropertyValue_InContainer(Record));
+			Writer.Float(*Float);
 		}
-		else if (const UIntProperty* Int = Cast<UIntProperty>(Property))
+		else if (const std::optional<int32> Int = FReflectedFields::ReadInt(*Record, PropertyName))
 		{
-			Writer.Int(Int->GetPropertyValue_InContainer(Record));
+			Writer.Int(*Int);
 		}
-		else if (const UBoolProperty* Bool = Cast<UBoolProperty>(Property))
+		else if (const std::optional<bool> Bool = FReflectedFields::ReadBool(*Record, PropertyName))
 		{
-			Writer.Bool(Bool->GetPropertyValue_InContainer(Record));
+			Writer.Bool(*Bool);
 		}
 		else
 		{

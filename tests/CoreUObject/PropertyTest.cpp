@@ -1,5 +1,7 @@
 #include "TestClasses.h"
 
+#include "UObject/ReflectedFields.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -139,4 +141,21 @@ TEST(Properties, AllocationFailureCreatesNoProperty)
 	FMemory::FailNextAllocationsForTesting(1);
 	EXPECT_EQ(NewNativeProperty<UIntProperty>(Class, TEXT("Missing"), 0, CPF_Edit), nullptr);
 	EXPECT_EQ(Class->Children, Before);
+}
+
+TEST(Properties, ReflectedFieldsReadAValueOnlyByItsNameAndKind)
+{
+	UTestObject* Object = NewObject<UTestObject>();
+	Object->FloatValue = 2.25f;
+	Object->IntValue = -7;
+	Object->bFlag = true;
+
+	EXPECT_EQ(FReflectedFields::ReadFloat(*Object, FName("FloatValue")), 2.25f);
+	EXPECT_EQ(FReflectedFields::ReadInt(*Object, FName("IntValue")), -7);
+	EXPECT_EQ(FReflectedFields::ReadBool(*Object, FName("bFlag")), true);
+	// Another kind of the same name, or a name the class lacks, reads nothing.
+	EXPECT_FALSE(FReflectedFields::ReadInt(*Object, FName("FloatValue")));
+	EXPECT_FALSE(FReflectedFields::ReadFloat(*Object, FName("bFlag")));
+	EXPECT_FALSE(FReflectedFields::ReadBool(*Object, FName("IntValue")));
+	EXPECT_FALSE(FReflectedFields::ReadFloat(*Object, FName("Missing")));
 }

@@ -1,4 +1,4 @@
-#include "ReflectedFields.h"
+#include "UObject/ReflectedFields.h"
 #include "SceneSnapshot.h"
 
 #include "Blueprint/UserWidget.h"

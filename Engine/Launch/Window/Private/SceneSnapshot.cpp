@@ -1,6 +1,6 @@
 #include "SceneSnapshot.h"
 
-#include "ReflectedFields.h"
+#include "UObject/ReflectedFields.h"
 
 #include "EngineMinimal.h"
 

@@ -1,4 +1,7 @@
-#include "ReflectedFields.h"
+#include "UObject/ReflectedFields.h"
+
+#include "UObject/Casts.h"
+#include "UObject/Class.h"
 
 namespace
 {

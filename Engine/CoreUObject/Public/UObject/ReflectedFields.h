@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CoreUObject.h"
+#include "UObject/UnrealType.h"
 
 #include <optional>
 
