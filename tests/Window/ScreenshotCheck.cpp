@@ -1,17 +1,17 @@
-// Checks a screenshot of the window for what every frame of play must show:
-// the floor, the player's and an enemy's capsules, an energy source's reach
-// and the head-up display's energy bar, by the colours the window draws them in.
+// Checks a screenshot of the window for what one of the test maps must show,
+// by the colours the window draws things in.
 #include "HudLayout.h"
 #include "PngImage.h"
 #include "WindowPalette.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
+#include <cstring>
+#include <vector>
 
 namespace
 {
-	using FPixelTest = std::function<bool(const uint8* Pixel)>;
+	using FPixelTest = bool (*)(const uint8* Pixel);
 
 	bool IsExactly(const uint8* Pixel, FWindowColor Color)
 	{
@@ -53,37 +53,126 @@ namespace
 		return Count;
 	}
 
-	bool Check(const char* What, int32 Count, int32 AtLeast)
+	bool IsFloor(const uint8* Pixel) { return IsExactly(Pixel, FWindowPalette::Floor); }
+	bool IsPlayer(const uint8* Pixel) { return IsShadeOf(Pixel, FWindowPalette::Player); }
+	bool IsEnemy(const uint8* Pixel) { return IsShadeOf(Pixel, FWindowPalette::Enemy); }
+	bool IsEnergySource(const uint8* Pixel) { return IsExactly(Pixel, FWindowPalette::EnergySource); }
+	bool IsEnergyBar(const uint8* Pixel) { return IsExactly(Pixel, FWindowPalette::EnergyBar); }
+	bool IsEnemyOutline(const uint8* Pixel) { return IsExactly(Pixel, FWindowPalette::EnemyOutline); }
+
+	// Where on the screenshot a check counts pixels.
+	enum class EArea
 	{
-		const bool bPassed = Count >= AtLeast;
-		std::printf("%s %s: %d pixels (at least %d)\n", bPassed ? "ok  " : "FAIL", What, Count, AtLeast);
+		Whole,
+		// A square of a tenth of the height around the middle, where the player stands.
+		Centre,
+		LowerHalf,
+		EnergyBar,
+	};
+
+	FHudRect AreaOf(EArea Area, const FPngImage& Image)
+	{
+		const int32 Side = Image.Height / 10;
+		switch (Area)
+		{
+		case EArea::Centre:
+			return FHudRect{ (Image.Width - Side) / 2, (Image.Height - Side) / 2, Side, Side };
+		case EArea::LowerHalf:
+			return FHudRect{ 0, Image.Height / 2, Image.Width, Image.Height - Image.Height / 2 };
+		case EArea::EnergyBar:
+			return FHudLayout::EnergyBar(0);
+		case EArea::Whole:
+			break;
+		}
+		return FHudRect{ 0, 0, Image.Width, Image.Height };
+	}
+
+	// Within an area, pixels passing the test make up a share between the bounds (in percent), or at least a count.
+	struct FCheck
+	{
+		const char* What;
+		EArea Area;
+		FPixelTest Test;
+		int32 AtLeastPercent = 0;
+		int32 AtMostPercent = 100;
+		int32 AtLeastCount = 0;
+	};
+
+	struct FScreenshotCase
+	{
+		const char* Name;
+		std::vector<FCheck> Checks;
+	};
+
+	const FScreenshotCase Cases[] = {
+		// What every frame of play shows: the floor, the player's and an
+		// enemy's capsules, an energy source's reach and the head-up display's
+		// energy bar, full at the start of play.
+		{ "Arena",
+			{ { "floor", EArea::Whole, IsFloor, 10 },
+				{ "player capsule", EArea::Whole, IsPlayer, 0, 100, 400 },
+				{ "enemy capsule", EArea::Whole, IsEnemy, 0, 100, 100 },
+				{ "energy source reach", EArea::Whole, IsEnergySource, 0, 100, 100 },
+				{ "full energy bar", EArea::EnergyBar, IsEnergyBar, 95 } } },
+		// An enemy the player faces stands right behind the player's body.
+		{ "EnemyAhead",
+			{ { "enemy at the centre, seen through the player", EArea::Centre, IsEnemy, 60 },
+				{ "player around it", EArea::Whole, IsPlayer, 0, 100, 4000 } } },
+		// The camera is inside an enemy just behind the player.
+		{ "EnemyAtCamera",
+			{ { "enemy kept out of the view", EArea::Whole, IsEnemy, 0, 1 },
+				{ "player at the centre", EArea::Centre, IsPlayer, 60 },
+				{ "floor", EArea::LowerHalf, IsFloor, 60 } } },
+		// An enemy between the camera and the player.
+		{ "EnemyBetween",
+			{ { "no enemy body", EArea::Whole, IsEnemy, 0, 1 },
+				{ "the enemy's outline", EArea::Whole, IsEnemyOutline, 0, 100, 1000 },
+				{ "player at the centre", EArea::Centre, IsPlayer, 60 } } },
+		// The player starts far beyond where the characters spawn.
+		{ "FarFloor", { { "floor below the horizon", EArea::LowerHalf, IsFloor, 75 } } },
+	};
+
+	bool Passes(const FPngImage& Image, const FCheck& Check)
+	{
+		const FHudRect Area = AreaOf(Check.Area, Image);
+		const int64 AreaPixels = static_cast<int64>(Area.Width) * Area.Height;
+		const int32 Count = CountPixels(Image, Area, Check.Test);
+		const bool bPassed = Count >= Check.AtLeastCount && Count * int64(100) >= AreaPixels * Check.AtLeastPercent
+			&& Count * int64(100) <= AreaPixels * Check.AtMostPercent;
+		std::printf("%s %s: %d of %lld pixels (at least %d%% and %d, at most %d%%)\n", bPassed ? "ok  " : "FAIL", Check.What, Count,
+			static_cast<long long>(AreaPixels), Check.AtLeastPercent, Check.AtLeastCount, Check.AtMostPercent);
 		return bPassed;
 	}
 }
 
 int main(int Argc, char** Argv)
 {
-	if (Argc != 2)
+	const FScreenshotCase* Case = nullptr;
+	for (const FScreenshotCase& Candidate : Cases)
 	{
-		std::fprintf(stderr, "usage: ScreenshotCheck FILE.png\n");
+		Case = Argc == 3 && std::strcmp(Argv[1], Candidate.Name) == 0 ? &Candidate : Case;
+	}
+	if (!Case)
+	{
+		std::fprintf(stderr, "usage: ScreenshotCheck CASE FILE.png, CASE one of:");
+		for (const FScreenshotCase& Candidate : Cases)
+		{
+			std::fprintf(stderr, " %s", Candidate.Name);
+		}
+		std::fprintf(stderr, "\n");
 		return 2;
 	}
 	FPngImage Image;
 	std::string Error;
-	if (!Image.Read(Argv[1], Error))
+	if (!Image.Read(Argv[2], Error))
 	{
 		std::fprintf(stderr, "ScreenshotCheck: %s\n", Error.c_str());
 		return 2;
 	}
-	const FHudRect Whole{ 0, 0, Image.Width, Image.Height };
-	const int32 Area = Image.Width * Image.Height;
-	const FHudRect Bar = FHudLayout::EnergyBar(0);
 	bool bPassed = true;
-	bPassed &= Check("floor", CountPixels(Image, Whole, [](const uint8* P) { return IsExactly(P, FWindowPalette::Floor); }), Area / 10);
-	bPassed &= Check("player capsule", CountPixels(Image, Whole, [](const uint8* P) { return IsShadeOf(P, FWindowPalette::Player); }), 400);
-	bPassed &= Check("enemy capsule", CountPixels(Image, Whole, [](const uint8* P) { return IsShadeOf(P, FWindowPalette::Enemy); }), 100);
-	bPassed &= Check("energy source reach", CountPixels(Image, Whole, [](const uint8* P) { return IsExactly(P, FWindowPalette::EnergySource); }), 100);
-	// Full energy at the start of play fills the whole bar.
-	bPassed &= Check("full energy bar", CountPixels(Image, Bar, [](const uint8* P) { return IsExactly(P, FWindowPalette::EnergyBar); }), Bar.Width * Bar.Height * 95 / 100);
+	for (const FCheck& Check : Case->Checks)
+	{
+		bPassed &= Passes(Image, Check);
+	}
 	return bPassed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -134,6 +134,8 @@ int32 FGameWindowSession::OpenWindow()
 	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
 	SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+	// The scene keeps see-through figures off what they cover with the stencil.
+	SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 	const std::string Title = FString(GInternalGameName).ToUtf8();
 	Window = SDL_CreateWindow(Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Options.Width, Options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
 	if (!Window)

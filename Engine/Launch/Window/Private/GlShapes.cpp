@@ -17,9 +17,9 @@ namespace
 		return Direction;
 	}
 
-	void LitVertex(const FShapeFrame& Frame, const FVector& Local, const FVector& LocalNormal, FWindowColor Color)
+	void ShapeVertex(const FShapeFrame& Frame, const FVector& Local, const FVector& LocalNormal, FWindowColor Color, EShapeShading Shading)
 	{
-		const float Shade = FGlShapes::Shade(Frame.ToWorldDirection(LocalNormal));
+		const float Shade = Shading == EShapeShading::Lit ? FGlShapes::Shade(Frame.ToWorldDirection(LocalNormal)) : 1.f;
 		glColor3f(Color.R / 255.f * Shade, Color.G / 255.f * Shade, Color.B / 255.f * Shade);
 		const FVector World = Frame.ToWorld(Local);
 		glVertex3f(World.X, World.Y, World.Z);
@@ -71,7 +71,7 @@ float FGlShapes::Shade(const FVector& Normal)
 	return Ambient + (1.f - Ambient) * FMath::Max(FVector::DotProduct(Normal, SunDirection()), 0.f);
 }
 
-void FGlShapes::DrawCapsule(const FShapeFrame& Frame, float Radius, float HalfHeight, FWindowColor Color)
+void FGlShapes::DrawCapsule(const FShapeFrame& Frame, float Radius, float HalfHeight, FWindowColor Color, EShapeShading Shading)
 {
 	const std::vector<FProfilePoint> Profile = CapsuleProfile(Radius, HalfHeight);
 	for (size_t Index = 0; Index + 1 < Profile.size(); ++Index)
@@ -85,14 +85,14 @@ void FGlShapes::DrawCapsule(const FShapeFrame& Frame, float Radius, float HalfHe
 			for (const FProfilePoint* Point : { &Upper, &Lower })
 			{
 				const FVector Normal = Around * Point->NormalOut + FVector(0.f, 0.f, Point->NormalUp);
-				LitVertex(Frame, Around * Point->Radius + FVector(0.f, 0.f, Point->Z), Normal, Color);
+				ShapeVertex(Frame, Around * Point->Radius + FVector(0.f, 0.f, Point->Z), Normal, Color, Shading);
 			}
 		}
 		glEnd();
 	}
 }
 
-void FGlShapes::DrawBox(const FShapeFrame& Frame, const FVector& HalfExtents, FWindowColor Color)
+void FGlShapes::DrawBox(const FShapeFrame& Frame, const FVector& HalfExtents, FWindowColor Color, EShapeShading Shading)
 {
 	// Each face: its outward normal and two axes spanning it.
 	const FVector Faces[6][3] = {
@@ -110,7 +110,7 @@ void FGlShapes::DrawBox(const FShapeFrame& Frame, const FVector& HalfExtents, FW
 		for (const auto& Corner : Corners)
 		{
 			const FVector Unit = Face[0] + Face[1] * Corner[0] + Face[2] * Corner[1];
-			LitVertex(Frame, Unit * HalfExtents, Face[0], Color);
+			ShapeVertex(Frame, Unit * HalfExtents, Face[0], Color, Shading);
 		}
 	}
 	glEnd();

@@ -23,6 +23,8 @@ struct FWindowPalette
 	static constexpr FWindowColor FloorGrid{ 112, 124, 104 };
 	static constexpr FWindowColor Player{ 60, 140, 240 };
 	static constexpr FWindowColor Enemy{ 220, 62, 48 };
+	static constexpr FWindowColor PlayerOutline{ 170, 215, 255 };
+	static constexpr FWindowColor EnemyOutline{ 255, 150, 130 };
 	static constexpr FWindowColor Visor{ 24, 24, 30 };
 	static constexpr FWindowColor EnergySource{ 250, 210, 60 };
 	static constexpr FWindowColor HudPanel{ 16, 18, 24 };
