@@ -46,6 +46,49 @@ TEST_F(InputDispatchTest, AnalogValuesAreSummedWithinAFrameAndLastOneFrame)
 	EXPECT_EQ(Pawn->InputComponent->AxisBindings[1].AxisValue, 0.f);
 }
 
+TEST_F(InputDispatchTest, AnAxisKeysFrameValuePassesItsDeadZoneExponentSensitivityAndInversion)
+{
+	struct FCase
+	{
+		FInputAxisProperties Properties;
+		std::vector<float> RawValues;
+		float Expected;
+	};
+	const FCase Cases[] = {
+		// The mouse: counts times the sensitivity.
+		{ { 0.f, 0.07f, 1.f, false }, { 100.f }, 7.f },
+		{ { 0.f, 0.07f, 1.f, true }, { -10.f }, 0.7f },
+		// A stick: nothing inside the dead zone, then 0 at its edge up to 1 at 1, either way.
+		{ { 0.25f, 1.f, 1.f, false }, { 0.2f }, 0.f },
+		{ { 0.25f, 1.f, 1.f, false }, { -0.25f }, 0.f },
+		{ { 0.25f, 1.f, 1.f, false }, { 0.625f }, 0.5f },
+		{ { 0.25f, 1.f, 1.f, false }, { -1.f }, -1.f },
+		// The exponent keeps the sign and shapes the frame's sum, not each event.
+		{ { 0.f, 1.f, 2.f, false }, { -0.5f }, -0.25f },
+		{ { 0.f, 1.f, 2.f, false }, { 1.f, 2.f }, 9.f },
+		// Dead zone, then exponent, then sensitivity, then inversion.
+		{ { 0.5f, 2.f, 2.f, true }, { 0.75f }, -0.5f },
+	};
+	for (const FCase& Case : Cases)
+	{
+		UInputSettings::Get()->AxisConfig = { { FName("MouseX"), Case.Properties } };
+		for (const float RawValue : Case.RawValues)
+		{
+			Input().InputAxis(Key("MouseX"), RawValue);
+		}
+		Frame();
+		EXPECT_FLOAT_EQ(Pawn->InputComponent->AxisBindings[1].AxisValue, Case.Expected) << "first raw value " << Case.RawValues[0];
+	}
+}
+
+TEST_F(InputDispatchTest, AnAxisKeyWithoutPropertiesPassesItsValueExactly)
+{
+	UInputSettings::Get()->AxisConfig = { { FName("MouseY"), { 0.5f, 0.07f, 3.f, true } } };
+	Input().InputAxis(Key("MouseX"), 2.3f);
+	Frame();
+	EXPECT_EQ(Pawn->InputComponent->AxisBindings[1].AxisValue, 2.3f);
+}
+
 TEST_F(InputDispatchTest, PressedBindingFiresOncePerPressAndNeverForHoldsOrReleases)
 {
 	const FCalls Attack = { "Pawn:Attack", "Pawn:MoveForward=0", "Pawn:Turn=0" };

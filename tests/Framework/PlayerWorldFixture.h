@@ -20,6 +20,8 @@ protected:
 		UInputSettings* Settings = UInputSettings::Get();
 		SavedActionMappings = Settings->ActionMappings;
 		SavedAxisMappings = Settings->AxisMappings;
+		SavedAxisConfig = Settings->AxisConfig;
+		Settings->AxisConfig = {};
 		Settings->ActionMappings = {
 			{ FName("Attack"), Key("LeftMouseButton") },
 			{ FName("Attack"), Key("Enter") },
@@ -49,6 +51,7 @@ protected:
 		UInputSettings* Settings = UInputSettings::Get();
 		Settings->ActionMappings = SavedActionMappings;
 		Settings->AxisMappings = SavedAxisMappings;
+		Settings->AxisConfig = SavedAxisConfig;
 	}
 
 	// One frame of input; returns the handler calls it made.
@@ -68,4 +71,5 @@ protected:
 private:
 	TArray<FInputActionKeyMapping> SavedActionMappings;
 	TArray<FInputAxisKeyMapping> SavedAxisMappings;
+	TArray<FInputAxisConfigEntry> SavedAxisConfig;
 };

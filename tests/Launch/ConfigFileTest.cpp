@@ -25,6 +25,12 @@ namespace
 		}
 		return Values;
 	}
+
+	// An AxisConfig line of the key, with the fields of its AxisProperties.
+	std::string AxisConfigLine(const char* KeyName, const char* Properties)
+	{
+		return std::string("+AxisConfig=(AxisKeyName=\"") + KeyName + "\",AxisProperties=(" + Properties + "))";
+	}
 }
 
 TEST(ConfigFileTest, ReadsSectionsAppendsReplacesAndSkipsComments)
@@ -85,12 +91,14 @@ protected:
 		Settings = UInputSettings::Get();
 		SavedActions = Settings->ActionMappings;
 		SavedAxes = Settings->AxisMappings;
+		SavedAxisConfig = Settings->AxisConfig;
 	}
 
 	void TearDown() override
 	{
 		Settings->ActionMappings = SavedActions;
 		Settings->AxisMappings = SavedAxes;
+		Settings->AxisConfig = SavedAxisConfig;
 	}
 
 	bool ReadInput(const std::string& Lines, std::string& OutError)
@@ -102,6 +110,7 @@ protected:
 	UInputSettings* Settings = nullptr;
 	TArray<FInputActionKeyMapping> SavedActions;
 	TArray<FInputAxisKeyMapping> SavedAxes;
+	TArray<FInputAxisConfigEntry> SavedAxisConfig;
 };
 
 TEST_F(InputSettingsReaderTest, ReadsActionAndAxisMappingsInOrder)
@@ -110,7 +119,9 @@ TEST_F(InputSettingsReaderTest, ReadsActionAndAxisMappingsInOrder)
 	ASSERT_TRUE(ReadInput("+ActionMappings=(ActionName=\"Attack\",Key=LeftMouseButton)\n"
 						  "+ActionMappings=(ActionName=Attack, Key=Enter)\n"
 						  "+AxisMappings=(AxisName=\"MoveForward\",Key=S,Scale=-1.000000)\n"
-						  "+AxisMappings=(AxisName=\"Turn\",Key=MouseX)\n",
+						  "+AxisMappings=(AxisName=\"Turn\",Key=MouseX)\n" +
+							  AxisConfigLine("MouseX", "DeadZone=0.000000,Exponent=1.000000,Sensitivity=0.070000,bInvert=False") + "\n" +
+							  AxisConfigLine("Gamepad_LeftY", "bInvert=true, Sensitivity=2, Exponent=3, DeadZone=0.25") + "\n",
 		Error))
 		<< Error;
 	ASSERT_EQ(Settings->ActionMappings.Num(), 2);
@@ -122,14 +133,27 @@ TEST_F(InputSettingsReaderTest, ReadsActionAndAxisMappingsInOrder)
 	EXPECT_EQ(Settings->AxisMappings[0].Key, FKey(FName("S")));
 	EXPECT_FLOAT_EQ(Settings->AxisMappings[0].Scale, -1.f);
 	EXPECT_FLOAT_EQ(Settings->AxisMappings[1].Scale, 1.f);
+	ASSERT_EQ(Settings->AxisConfig.Num(), 2);
+	EXPECT_EQ(Settings->AxisConfig[0].AxisKeyName, FName("MouseX"));
+	EXPECT_FLOAT_EQ(Settings->AxisConfig[0].AxisProperties.Sensitivity, 0.07f);
+	EXPECT_FALSE(Settings->AxisConfig[0].AxisProperties.bInvert);
+	const FInputAxisProperties* Stick = Settings->FindAxisProperties(FKey(FName("Gamepad_LeftY")));
+	ASSERT_NE(Stick, nullptr);
+	EXPECT_FLOAT_EQ(Stick->DeadZone, 0.25f);
+	EXPECT_FLOAT_EQ(Stick->Exponent, 3.f);
+	EXPECT_FLOAT_EQ(Stick->Sensitivity, 2.f);
+	EXPECT_TRUE(Stick->bInvert);
+	EXPECT_EQ(Settings->FindAxisProperties(FKey(FName("MouseY"))), nullptr);
 }
 
 TEST_F(InputSettingsReaderTest, BadMappingsNameFileLineAndValueAndChangeNothing)
 {
 	Settings->ActionMappings = {{FName("Keep"), FKey(FName("K"))}};
+	Settings->AxisConfig = {{FName("MouseY"), FInputAxisProperties()}};
+	const char* const MouseProperties = "DeadZone=0,Exponent=1,Sensitivity=0.07,bInvert=False";
 	const struct
 	{
-		const char* Line;
+		std::string Line;
 		const char* Expected;
 	} Cases[] = {
 		{"+ActionMappings=(ActionName=\"Attack\",Key=Lmb)",
@@ -143,6 +167,19 @@ TEST_F(InputSettingsReaderTest, BadMappingsNameFileLineAndValueAndChangeNothing)
 		{"+AxisMappings=(AxisName=\"Turn,Key=MouseX)", "test.ini:3: unterminated quote in"},
 		{"+AxisMappings=(AxisName=\"Turn\",Key=MouseX,Key=MouseY)", "test.ini:3: field Key given twice in"},
 		{"+KeyMappings=(Name=\"Turn\")", "test.ini:3: unknown setting 'KeyMappings' in [/Script/Engine.InputSettings]"},
+		{AxisConfigLine("Mouse_X", MouseProperties), "test.ini:3: unknown key name 'Mouse_X' in +AxisConfig=(AxisKeyName=\"Mouse_X\""},
+		{AxisConfigLine("W", MouseProperties), "test.ini:3: 'W' is not an analog key in"},
+		{"+AxisConfig=(AxisProperties=(DeadZone=0,Exponent=1,Sensitivity=0.07,bInvert=False))", "test.ini:3: missing AxisKeyName in"},
+		{"+AxisConfig=(AxisKeyName=\"MouseX\")", "test.ini:3: missing AxisProperties in"},
+		{"+AxisConfig=(AxisKeyName=\"MouseX\",AxisProperties=(DeadZone=0,Exponent=1)", "test.ini:3: unbalanced parentheses in"},
+		{"+AxisConfig=(AxisKeyName=\"MouseX\",Properties=(DeadZone=0))", "test.ini:3: unknown field Properties in"},
+		{AxisConfigLine("MouseX", "DeadZone=0,Exponent=1,bInvert=False"), "test.ini:3: missing AxisProperties.Sensitivity in"},
+		{AxisConfigLine("MouseX", "DeadZone=0,Exponent=1,Sensitivity=fast,bInvert=False"), "test.ini:3: AxisProperties.Sensitivity 'fast' is not a number in"},
+		{AxisConfigLine("MouseX", "DeadZone=0,Exponent=1,Sensitivity=0.07,bInvert=Maybe"), "test.ini:3: AxisProperties.bInvert 'Maybe' is neither True nor False in"},
+		{AxisConfigLine("MouseX", "DeadZone=0,Exponent=1,Sensitivity=0.07,bInvert=False,Speed=2"), "test.ini:3: unknown field AxisProperties.Speed in"},
+		{AxisConfigLine("MouseX", "DeadZone=1,Exponent=1,Sensitivity=0.07,bInvert=False"), "test.ini:3: AxisProperties.DeadZone must be at least 0 and below 1 in"},
+		{AxisConfigLine("MouseX", "DeadZone=0,Exponent=0,Sensitivity=0.07,bInvert=False"), "test.ini:3: AxisProperties.Exponent must be above 0 and at most 10 in"},
+		{AxisConfigLine("MouseX", MouseProperties) + "\n" + AxisConfigLine("MouseX", MouseProperties), "test.ini:4: a second AxisConfig for MouseX in"},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -151,6 +188,8 @@ TEST_F(InputSettingsReaderTest, BadMappingsNameFileLineAndValueAndChangeNothing)
 		EXPECT_EQ(Error.rfind(Case.Expected, 0), 0u) << Error;
 		ASSERT_EQ(Settings->ActionMappings.Num(), 1);
 		EXPECT_EQ(Settings->ActionMappings[0].ActionName, FName("Keep"));
+		ASSERT_EQ(Settings->AxisConfig.Num(), 1);
+		EXPECT_EQ(Settings->AxisConfig[0].AxisKeyName, FName("MouseY"));
 	}
 }
 

@@ -53,6 +53,7 @@ protected:
 		Settings = UInputSettings::Get();
 		SavedActions = Settings->ActionMappings;
 		SavedAxes = Settings->AxisMappings;
+		SavedAxisConfig = Settings->AxisConfig;
 	}
 
 	void TearDown() override
@@ -61,6 +62,7 @@ protected:
 		GIsRequestingExit = false;
 		Settings->ActionMappings = SavedActions;
 		Settings->AxisMappings = SavedAxes;
+		Settings->AxisConfig = SavedAxisConfig;
 	}
 
 	bool StartUp(const std::string& MapName, std::string& OutError) { return EngineLoop.PreInit(Project.GetDir(), OutError) && EngineLoop.Init(MapName, OutError); }
@@ -70,6 +72,7 @@ protected:
 	UInputSettings* Settings = nullptr;
 	TArray<FInputActionKeyMapping> SavedActions;
 	TArray<FInputAxisKeyMapping> SavedAxes;
+	TArray<FInputAxisConfigEntry> SavedAxisConfig;
 };
 
 TEST_F(EngineLoopTest, StartUpLoadsModulesConfigurationMapAndGameMode)

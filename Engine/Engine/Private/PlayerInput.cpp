@@ -2,6 +2,7 @@
 
 #include "Components/InputComponent.h"
 
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -90,6 +91,27 @@ bool EKeys::IsKnownKeyName(FName KeyName)
 	return GetKeyTable().IsAxisByName.contains(KeyName);
 }
 
+float FInputAxisProperties::Apply(float RawValue) const
+{
+	float Magnitude = FMath::Abs(RawValue);
+	if (Magnitude < DeadZone)
+	{
+		return 0.f;
+	}
+	// Skipped when they change nothing, so that a key without a dead zone or
+	// curve passes its value exactly.
+	if (DeadZone > 0.f)
+	{
+		Magnitude = (Magnitude - DeadZone) / (1.f - DeadZone);
+	}
+	if (Exponent != 1.f)
+	{
+		Magnitude = std::pow(Magnitude, Exponent);
+	}
+	const float Value = std::copysign(Magnitude, RawValue) * Sensitivity;
+	return bInvert ? -Value : Value;
+}
+
 UInputSettings::UInputSettings(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
 {
 }
@@ -97,6 +119,18 @@ UInputSettings::UInputSettings(const FObjectInitializer& ObjectInitializer) : UO
 UInputSettings* UInputSettings::Get()
 {
 	return UInputSettings::StaticClass()->GetDefaultObject<UInputSettings>();
+}
+
+const FInputAxisProperties* UInputSettings::FindAxisProperties(const FKey& Key) const
+{
+	for (const FInputAxisConfigEntry& Entry : AxisConfig)
+	{
+		if (Entry.AxisKeyName == Key.KeyName)
+		{
+			return &Entry.AxisProperties;
+		}
+	}
+	return nullptr;
 }
 
 UPlayerInput::UPlayerInput(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
@@ -201,7 +235,9 @@ void UPlayerInput::ProcessInputComponent(UInputComponent& InputComponent, bool b
 				}
 				if (const FKeyState* State = ReadKey(Mapping.Key, Binding.bConsumeInput))
 				{
-					Value += ((State->bDown ? 1.f : 0.f) + State->AnalogValue) * Mapping.Scale;
+					const float KeyValue = (State->bDown ? 1.f : 0.f) + State->AnalogValue;
+					const FInputAxisProperties* Properties = Settings->FindAxisProperties(Mapping.Key);
+					Value += (Properties ? Properties->Apply(KeyValue) : KeyValue) * Mapping.Scale;
 				}
 			}
 		}

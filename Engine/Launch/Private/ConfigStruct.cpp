@@ -4,18 +4,24 @@
 
 namespace
 {
-	// Splits at the commas that lie outside quotes.
+	// Splits at the commas that lie outside quotes and nested structs.
 	bool SplitFields(std::string_view Body, std::vector<std::string_view>& OutParts, std::string& OutError)
 	{
 		bool bInQuotes = false;
+		int32 Depth = 0;
 		size_t Start = 0;
-		for (size_t Index = 0; Index < Body.size(); ++Index)
+		for (size_t Index = 0; Index < Body.size() && Depth >= 0; ++Index)
 		{
-			if (Body[Index] == '"')
+			const char Char = Body[Index];
+			if (Char == '"')
 			{
 				bInQuotes = !bInQuotes;
 			}
-			else if (Body[Index] == ',' && !bInQuotes)
+			else if (!bInQuotes && (Char == '(' || Char == ')'))
+			{
+				Depth += Char == '(' ? 1 : -1;
+			}
+			else if (Char == ',' && !bInQuotes && Depth == 0)
 			{
 				OutParts.push_back(Body.substr(Start, Index - Start));
 				Start = Index + 1;
@@ -24,6 +30,11 @@ namespace
 		if (bInQuotes)
 		{
 			OutError = "unterminated quote";
+			return false;
+		}
+		if (Depth != 0)
+		{
+			OutError = "unbalanced parentheses";
 			return false;
 		}
 		OutParts.push_back(Body.substr(Start));

@@ -5,112 +5,232 @@
 #include "Launch/ConfigFile.h"
 #include "TextUtils.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 namespace
 {
-	// One mapping line: its struct, checked for the fields a mapping may have.
-	class FMappingLine
+	// The fields of one struct value, each read with the reason it is refused.
+	// Fields of a struct nested in another are named "Outer.Field".
+	class FStructFields
 	{
 	public:
-		FMappingLine(const FConfigFile& InConfig, const FConfigFile::FEntry& InEntry) : Config(InConfig), Entry(InEntry) {}
+		explicit FStructFields(std::string InPrefix = "") : Prefix(std::move(InPrefix)) {}
 
-		bool Parse(const char* NameField, bool bHasScale, std::string& OutError)
+		bool Parse(const std::string& Text, std::initializer_list<std::string_view> AllowedFields, std::string& OutReason)
 		{
-			std::string Reason;
-			if (!Struct.Parse(Entry.Value, Reason))
+			if (!Struct.Parse(Text, OutReason))
 			{
-				return Fail(Reason, OutError);
+				OutReason = Prefix + OutReason;
+				return false;
 			}
 			for (const auto& [Field, Value] : Struct.Fields)
 			{
-				if (Field != NameField && Field != "Key" && !(bHasScale && Field == "Scale"))
+				if (std::find(AllowedFields.begin(), AllowedFields.end(), Field) == AllowedFields.end())
 				{
-					return Fail("unknown field " + Field, OutError);
+					OutReason = "unknown field " + Prefix + Field;
+					return false;
 				}
 			}
-			const std::string* Name = Struct.Find(NameField);
-			if (!Name || Name->empty())
-			{
-				return Fail(std::string("missing ") + NameField, OutError);
-			}
-			return ParseKey(OutError) && (!bHasScale || ParseScale(OutError));
-		}
-
-		FName GetName(const char* NameField) const { return FName(Struct.Find(NameField)->c_str()); }
-		const FKey& GetKey() const { return Key; }
-		float GetScale() const { return Scale; }
-
-	private:
-		bool ParseKey(std::string& OutError)
-		{
-			const std::string* KeyName = Struct.Find("Key");
-			if (!KeyName || KeyName->empty())
-			{
-				return Fail("missing Key", OutError);
-			}
-			if (!EKeys::IsKnownKeyName(FName(KeyName->c_str())))
-			{
-				return Fail("unknown key name '" + *KeyName + "'", OutError);
-			}
-			Key = FKey(FName(KeyName->c_str()));
 			return true;
 		}
 
-		bool ParseScale(std::string& OutError)
+		// The field's text, or null with the reason when it is missing or empty.
+		const std::string* Require(const char* Field, std::string& OutReason) const
 		{
-			const std::string* ScaleText = Struct.Find("Scale");
-			if (ScaleText && !FTextUtils::ParseFloat(*ScaleText, Scale))
+			const std::string* Text = Struct.Find(Field);
+			if (!Text || Text->empty())
 			{
-				return Fail("Scale '" + *ScaleText + "' is not a number", OutError);
+				OutReason = "missing " + Prefix + Field;
+				return nullptr;
+			}
+			return Text;
+		}
+
+		bool ReadName(const char* Field, FName& OutName, std::string& OutReason) const
+		{
+			const std::string* Text = Require(Field, OutReason);
+			if (Text)
+			{
+				OutName = FName(Text->c_str());
+			}
+			return Text;
+		}
+
+		bool ReadKey(const char* Field, FKey& OutKey, std::string& OutReason) const
+		{
+			FName KeyName;
+			if (!ReadName(Field, KeyName, OutReason))
+			{
+				return false;
+			}
+			if (!EKeys::IsKnownKeyName(KeyName))
+			{
+				OutReason = "unknown key name '" + KeyName.ToUtf8() + "'";
+				return false;
+			}
+			OutKey = FKey(KeyName);
+			return true;
+		}
+
+		// A missing optional number leaves OutValue as it is.
+		bool ReadNumber(const char* Field, bool bRequired, float& OutValue, std::string& OutReason) const
+		{
+			const std::string* Text = bRequired ? Require(Field, OutReason) : Struct.Find(Field);
+			if (!Text)
+			{
+				return !bRequired;
+			}
+			if (!FTextUtils::ParseFloat(*Text, OutValue))
+			{
+				OutReason = Prefix + Field + " '" + *Text + "' is not a number";
+				return false;
 			}
 			return true;
 		}
 
-		bool Fail(const std::string& Reason, std::string& OutError) const
+		bool ReadBool(const char* Field, bool& OutValue, std::string& OutReason) const
 		{
-			OutError = Config.FormatError(Entry.Line, Reason + " in +" + Entry.Key + "=" + Entry.Value);
+			const std::string* Text = Require(Field, OutReason);
+			if (!Text)
+			{
+				return false;
+			}
+			if (*Text == "True" || *Text == "true" || *Text == "False" || *Text == "false")
+			{
+				OutValue = *Text == "True" || *Text == "true";
+				return true;
+			}
+			OutReason = Prefix + Field + " '" + *Text + "' is neither True nor False";
 			return false;
 		}
 
-		const FConfigFile& Config;
-		const FConfigFile::FEntry& Entry;
+	private:
 		FConfigStruct Struct;
-		FKey Key;
-		float Scale = 1.f;
+		std::string Prefix;
 	};
+
+	bool ReadActionMapping(const std::string& Text, TArray<FInputActionKeyMapping>& Mappings, std::string& OutReason)
+	{
+		FStructFields Fields;
+		FInputActionKeyMapping Mapping;
+		if (!Fields.Parse(Text, { "ActionName", "Key" }, OutReason) || !Fields.ReadName("ActionName", Mapping.ActionName, OutReason) ||
+			!Fields.ReadKey("Key", Mapping.Key, OutReason))
+		{
+			return false;
+		}
+		Mappings.Add(Mapping);
+		return true;
+	}
+
+	bool ReadAxisMapping(const std::string& Text, TArray<FInputAxisKeyMapping>& Mappings, std::string& OutReason)
+	{
+		FStructFields Fields;
+		FInputAxisKeyMapping Mapping;
+		if (!Fields.Parse(Text, { "AxisName", "Key", "Scale" }, OutReason) || !Fields.ReadName("AxisName", Mapping.AxisName, OutReason) ||
+			!Fields.ReadKey("Key", Mapping.Key, OutReason) || !Fields.ReadNumber("Scale", false, Mapping.Scale, OutReason))
+		{
+			return false;
+		}
+		Mappings.Add(Mapping);
+		return true;
+	}
+
+	bool ReadAxisProperties(const std::string& Text, FInputAxisProperties& OutProperties, std::string& OutReason)
+	{
+		FStructFields Fields("AxisProperties.");
+		if (!Fields.Parse(Text, { "DeadZone", "Exponent", "Sensitivity", "bInvert" }, OutReason) ||
+			!Fields.ReadNumber("DeadZone", true, OutProperties.DeadZone, OutReason) ||
+			!Fields.ReadNumber("Exponent", true, OutProperties.Exponent, OutReason) ||
+			!Fields.ReadNumber("Sensitivity", true, OutProperties.Sensitivity, OutReason) || !Fields.ReadBool("bInvert", OutProperties.bInvert, OutReason))
+		{
+			return false;
+		}
+		// A dead zone of 1 would stretch nothing over nothing; a large exponent
+		// turns a fast mouse into an infinite turn.
+		if (OutProperties.DeadZone < 0.f || OutProperties.DeadZone >= 1.f)
+		{
+			OutReason = "AxisProperties.DeadZone must be at least 0 and below 1";
+			return false;
+		}
+		if (OutProperties.Exponent <= 0.f || OutProperties.Exponent > FInputSettingsReader::MaxAxisExponent)
+		{
+			OutReason = "AxisProperties.Exponent must be above 0 and at most " + std::to_string(static_cast<int>(FInputSettingsReader::MaxAxisExponent));
+			return false;
+		}
+		return true;
+	}
+
+	bool ReadAxisConfig(const std::string& Text, TArray<FInputAxisConfigEntry>& Entries, std::string& OutReason)
+	{
+		FStructFields Fields;
+		FKey Key;
+		if (!Fields.Parse(Text, { "AxisKeyName", "AxisProperties" }, OutReason) || !Fields.ReadKey("AxisKeyName", Key, OutReason))
+		{
+			return false;
+		}
+		if (!Key.IsAxis())
+		{
+			OutReason = "'" + Key.KeyName.ToUtf8() + "' is not an analog key";
+			return false;
+		}
+		const std::string* PropertiesText = Fields.Require("AxisProperties", OutReason);
+		FInputAxisProperties Properties;
+		if (!PropertiesText || !ReadAxisProperties(*PropertiesText, Properties, OutReason))
+		{
+			return false;
+		}
+		for (const FInputAxisConfigEntry& Entry : Entries)
+		{
+			if (Entry.AxisKeyName == Key.KeyName)
+			{
+				OutReason = "a second AxisConfig for " + Key.KeyName.ToUtf8();
+				return false;
+			}
+		}
+		Entries.Add(FInputAxisConfigEntry{ Key.KeyName, Properties });
+		return true;
+	}
 }
 
 bool FInputSettingsReader::Read(const FConfigFile& Config, UInputSettings& Settings, std::string& OutError)
 {
 	TArray<FInputActionKeyMapping> ActionMappings;
 	TArray<FInputAxisKeyMapping> AxisMappings;
+	TArray<FInputAxisConfigEntry> AxisConfig;
 	const FConfigFile::FSection* Section = Config.FindSection(SectionName);
 	const std::vector<FConfigFile::FEntry> NoEntries;
 	for (const FConfigFile::FEntry& Entry : Section ? Section->Entries : NoEntries)
 	{
-		FMappingLine Line(Config, Entry);
+		std::string Reason;
+		bool bRead = false;
 		if (Entry.Key == "ActionMappings")
 		{
-			if (!Line.Parse("ActionName", false, OutError))
-			{
-				return false;
-			}
-			ActionMappings.Add(FInputActionKeyMapping{Line.GetName("ActionName"), Line.GetKey()});
+			bRead = ReadActionMapping(Entry.Value, ActionMappings, Reason);
 		}
 		else if (Entry.Key == "AxisMappings")
 		{
-			if (!Line.Parse("AxisName", true, OutError))
-			{
-				return false;
-			}
-			AxisMappings.Add(FInputAxisKeyMapping{Line.GetName("AxisName"), Line.GetKey(), Line.GetScale()});
+			bRead = ReadAxisMapping(Entry.Value, AxisMappings, Reason);
+		}
+		else if (Entry.Key == "AxisConfig")
+		{
+			bRead = ReadAxisConfig(Entry.Value, AxisConfig, Reason);
 		}
 		else
 		{
 			OutError = Config.FormatError(Entry.Line, "unknown setting '" + Entry.Key + "' in [" + SectionName + "]");
 			return false;
 		}
+		if (!bRead)
+		{
+			OutError = Config.FormatError(Entry.Line, Reason + " in +" + Entry.Key + "=" + Entry.Value);
+			return false;
+		}
 	}
 	Settings.ActionMappings = ActionMappings;
 	Settings.AxisMappings = AxisMappings;
+	Settings.AxisConfig = AxisConfig;
 	return true;
 }

@@ -42,6 +42,28 @@ struct FInputAxisKeyMapping
 	float Scale = 1.f;
 };
 
+// How an analog key's raw value for a frame (mouse counts, a stick's -1..1)
+// is shaped before the mappings scale it.
+struct FInputAxisProperties
+{
+	// Values nearer 0 than this count as 0; beyond it the value is stretched
+	// back to run from 0 at the dead zone to 1 at 1.
+	float DeadZone = 0.f;
+	float Sensitivity = 1.f;
+	// Raises the value's size to this power, keeping its sign.
+	float Exponent = 1.f;
+	bool bInvert = false;
+
+	// Dead zone, exponent, sensitivity and inversion, in that order.
+	float Apply(float RawValue) const;
+};
+
+struct FInputAxisConfigEntry
+{
+	FName AxisKeyName;
+	FInputAxisProperties AxisProperties;
+};
+
 // The project's key mappings, read from "[/Script/Engine.InputSettings]" of
 // Config/DefaultInput.ini.
 class UInputSettings : public UObject
@@ -58,6 +80,10 @@ public:
 
 	TArray<FInputActionKeyMapping> ActionMappings;
 	TArray<FInputAxisKeyMapping> AxisMappings;
+	// At most one entry per analog key; keys without one pass their values as they come.
+	TArray<FInputAxisConfigEntry> AxisConfig;
+
+	const FInputAxisProperties* FindAxisProperties(const FKey& Key) const;
 };
 
 // The state of the local player's keys, fed by the window or an input script,
@@ -77,7 +103,7 @@ public:
 	bool IsPressed(const FKey& Key) const;
 
 	// Each axis binding's handler is called once with the summed value of its
-	// mapped keys (times their scales), each action binding once for every
+	// mapped keys (each shaped by its axis properties, then times its scale), each action binding once for every
 	// press (or release) of a mapped key since the last frame; while paused,
 	// actions do not fire and axes get 0.0, unless bExecuteWhenPaused. Every
 	// call is preceded by asking the delegate whether it is safe to execute.
