@@ -36,6 +36,24 @@ namespace
 		return Event;
 	}
 
+	SDL_Event ControllerAxisEvent(SDL_JoystickID InstanceId, SDL_GameControllerAxis Axis, int16 Value)
+	{
+		SDL_Event Event{};
+		Event.type = SDL_CONTROLLERAXISMOTION;
+		Event.caxis.which = InstanceId;
+		Event.caxis.axis = static_cast<uint8>(Axis);
+		Event.caxis.value = Value;
+		return Event;
+	}
+
+	SDL_Event ControllerDeviceEvent(uint32 Type, int32 Which)
+	{
+		SDL_Event Event{};
+		Event.type = Type;
+		Event.cdevice.which = Which;
+		return Event;
+	}
+
 	FKey Key(const char* Name)
 	{
 		return FKey(FName(Name));
@@ -49,6 +67,9 @@ protected:
 	{
 		PlayerInput = NewObject<UPlayerInput>();
 		PlayerInput->AddToRoot();
+		SavedAxisConfig = UInputSettings::Get()->AxisConfig;
+		const FInputAxisProperties Stick{ 0.25f, 1.f, 1.f, false };
+		UInputSettings::Get()->AxisConfig = { { FName("Gamepad_LeftX"), Stick }, { FName("Gamepad_LeftY"), Stick } };
 		std::string Error;
 		ASSERT_TRUE(Recorder.Open(RecordPath, Error)) << Error;
 	}
@@ -56,6 +77,7 @@ protected:
 	void TearDown() override
 	{
 		PlayerInput->RemoveFromRoot();
+		UInputSettings::Get()->AxisConfig = SavedAxisConfig;
 	}
 
 	// The lines of the record, comments left out.
@@ -79,6 +101,7 @@ protected:
 	FInputRecorder Recorder;
 	FWindowInput Input{ &Recorder };
 	UPlayerInput* PlayerInput = nullptr;
+	TArray<FInputAxisConfigEntry> SavedAxisConfig;
 };
 
 TEST_F(WindowInputTest, KeysAndButtonsReachThePlayerInputAndTheRecordOnTheirFrame)
@@ -107,6 +130,49 @@ TEST_F(WindowInputTest, MouseMovementIsSummedIntoOneAxisValuePerFrame)
 	Input.EndFrameInput(8, PlayerInput);
 	Input.EndFrameInput(9, PlayerInput);
 	EXPECT_EQ(RecordedEvents(), (std::vector<std::string>{ "7 axis MouseX 7", "7 axis MouseY -3", "8 axis MouseY 5" }));
+}
+
+TEST_F(WindowInputTest, TheLeftStickIsFedAndRecordedOnEveryFrameItLiesOutsideItsDeadZone)
+{
+	// Full right and full up; the right stick is not the game's.
+	Input.HandleEvent(ControllerAxisEvent(4, SDL_CONTROLLER_AXIS_LEFTX, 32767), 0, PlayerInput);
+	Input.HandleEvent(ControllerAxisEvent(4, SDL_CONTROLLER_AXIS_LEFTY, -32768), 0, PlayerInput);
+	Input.HandleEvent(ControllerAxisEvent(4, SDL_CONTROLLER_AXIS_RIGHTX, 20000), 0, PlayerInput);
+	Input.EndFrameInput(0, PlayerInput);
+	// Held: no events, the same values.
+	Input.EndFrameInput(1, PlayerInput);
+	// Back to just inside the dead zone across, half down.
+	Input.HandleEvent(ControllerAxisEvent(4, SDL_CONTROLLER_AXIS_LEFTX, -8000), 2, PlayerInput);
+	Input.HandleEvent(ControllerAxisEvent(4, SDL_CONTROLLER_AXIS_LEFTY, 16384), 2, PlayerInput);
+	Input.EndFrameInput(2, PlayerInput);
+	EXPECT_EQ(RecordedEvents(), (std::vector<std::string>{ "0 axis Gamepad_LeftX 1", "0 axis Gamepad_LeftY 1", "1 axis Gamepad_LeftX 1",
+									"1 axis Gamepad_LeftY 1", "2 axis Gamepad_LeftY -0.500015259" }));
+}
+
+TEST_F(WindowInputTest, ThePlayerInputGetsTheSticksOfAllControllersAndNotThatOfAPulledOne)
+{
+	UInputSettings* Settings = UInputSettings::Get();
+	const TArray<FInputAxisKeyMapping> SavedAxisMappings = Settings->AxisMappings;
+	Settings->AxisMappings = { { FName("MoveForward"), Key("Gamepad_LeftY"), 1.f } };
+	UInputComponent* InputComponent = NewObject<UInputComponent>(PlayerInput);
+	InputComponent->AxisBindings.Add(FInputAxisBinding(FName("MoveForward")));
+	const auto MoveForwardAfterFrame = [&](int32 Frame) {
+		Input.EndFrameInput(Frame, PlayerInput);
+		PlayerInput->ProcessInputStack({ InputComponent }, 1.f / 60.f, false);
+		return InputComponent->AxisBindings[0].AxisValue;
+	};
+
+	// No such device: nothing is opened, nothing breaks.
+	Input.HandleEvent(ControllerDeviceEvent(SDL_CONTROLLERDEVICEADDED, 99), 0, PlayerInput);
+	Input.HandleEvent(ControllerAxisEvent(1, SDL_CONTROLLER_AXIS_LEFTY, -16384), 0, PlayerInput);
+	Input.HandleEvent(ControllerAxisEvent(2, SDL_CONTROLLER_AXIS_LEFTY, -16384), 0, PlayerInput);
+	// Two sticks half up make one full push; past the dead zone of 0.25 it runs from 0 to 1.
+	EXPECT_FLOAT_EQ(MoveForwardAfterFrame(0), 1.f);
+	Input.HandleEvent(ControllerDeviceEvent(SDL_CONTROLLERDEVICEREMOVED, 2), 1, PlayerInput);
+	EXPECT_FLOAT_EQ(MoveForwardAfterFrame(1), (16384.f / 32767.f - 0.25f) / 0.75f);
+	Input.HandleEvent(ControllerDeviceEvent(SDL_CONTROLLERDEVICEREMOVED, 1), 2, PlayerInput);
+	EXPECT_EQ(MoveForwardAfterFrame(2), 0.f);
+	Settings->AxisMappings = SavedAxisMappings;
 }
 
 TEST_F(WindowInputTest, WithoutAPlayerInputNothingIsFedOrRecorded)

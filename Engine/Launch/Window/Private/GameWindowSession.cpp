@@ -58,6 +58,11 @@ FGameWindowSession::FGameWindowSession(FEngineLoop& InLoop, const FWindowOptions
 FGameWindowSession::~FGameWindowSession()
 {
 	Hud.reset();
+	Input.CloseControllers();
+	if (bControllersStarted)
+	{
+		SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+	}
 	if (Context)
 	{
 		SDL_GL_DeleteContext(Context);
@@ -156,6 +161,9 @@ int32 FGameWindowSession::OpenWindow()
 		UnpacedFrameSeconds = 1.0 / (bKnowsRefreshRate ? Mode.refresh_rate : FallbackFramesPerSecond);
 	}
 	SetMouseCaptured((SDL_GetWindowFlags(Window) & SDL_WINDOW_INPUT_FOCUS) != 0);
+	// Without it the game still plays on keyboard and mouse. Its first events
+	// report the controllers already plugged in.
+	bControllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 	return 0;
 }
 

@@ -69,6 +69,7 @@ private:
 	SDL_GLContext Context = nullptr;
 	bool bVideoStarted = false;
 	bool bTtfStarted = false;
+	bool bControllersStarted = false;
 	uint64 LastFrameCounter = 0;
 	// The shortest a frame may last on the clock; 0 while vsync paces the frames.
 	double UnpacedFrameSeconds = 0.0;

@@ -5,6 +5,21 @@
 
 #include "GameFramework/PlayerInput.h"
 
+FWindowInput::~FWindowInput()
+{
+	CloseControllers();
+}
+
+void FWindowInput::CloseControllers()
+{
+	for (const auto& [InstanceId, Controller] : Controllers)
+	{
+		SDL_GameControllerClose(Controller);
+	}
+	Controllers.clear();
+	LeftSticks.clear();
+}
+
 void FWindowInput::HandleEvent(const SDL_Event& Event, int32 Frame, UPlayerInput* PlayerInput)
 {
 	switch (Event.type)
@@ -25,6 +40,15 @@ void FWindowInput::HandleEvent(const SDL_Event& Event, int32 Frame, UPlayerInput
 		MotionX += Event.motion.xrel;
 		MotionY += Event.motion.yrel;
 		break;
+	case SDL_CONTROLLERDEVICEADDED:
+		OpenController(Event.cdevice.which);
+		break;
+	case SDL_CONTROLLERDEVICEREMOVED:
+		CloseController(Event.cdevice.which);
+		break;
+	case SDL_CONTROLLERAXISMOTION:
+		MoveStick(Event.caxis);
+		break;
 	default:
 		break;
 	}
@@ -36,6 +60,54 @@ void FWindowInput::EndFrameInput(int32 Frame, UPlayerInput* PlayerInput)
 	FeedAxis(FName("MouseY"), MouseYValue(MotionY), Frame, PlayerInput);
 	MotionX = 0;
 	MotionY = 0;
+	FStickPosition Sum;
+	for (const auto& [InstanceId, Stick] : LeftSticks)
+	{
+		Sum.X += Stick.X;
+		Sum.Y += Stick.Y;
+	}
+	FeedStickAxis(FName("Gamepad_LeftX"), FMath::Clamp(Sum.X, -1.f, 1.f), Frame, PlayerInput);
+	FeedStickAxis(FName("Gamepad_LeftY"), FMath::Clamp(Sum.Y, -1.f, 1.f), Frame, PlayerInput);
+}
+
+void FWindowInput::OpenController(int32 DeviceIndex)
+{
+	// Not every joystick is a game controller SDL knows the layout of; those are left alone.
+	SDL_GameController* Controller = SDL_IsGameController(DeviceIndex) ? SDL_GameControllerOpen(DeviceIndex) : nullptr;
+	if (!Controller)
+	{
+		return;
+	}
+	const SDL_JoystickID InstanceId = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(Controller));
+	// SDL counts opens; a controller reported twice is held once.
+	if (!Controllers.emplace(InstanceId, Controller).second)
+	{
+		SDL_GameControllerClose(Controller);
+	}
+}
+
+void FWindowInput::CloseController(SDL_JoystickID InstanceId)
+{
+	// A controller pulled with its stick pushed must not leave the player walking.
+	LeftSticks.erase(InstanceId);
+	const auto Found = Controllers.find(InstanceId);
+	if (Found != Controllers.end())
+	{
+		SDL_GameControllerClose(Found->second);
+		Controllers.erase(Found);
+	}
+}
+
+void FWindowInput::MoveStick(const SDL_ControllerAxisEvent& Event)
+{
+	if (Event.axis == SDL_CONTROLLER_AXIS_LEFTX)
+	{
+		LeftSticks[Event.which].X = StickXValue(Event.value);
+	}
+	else if (Event.axis == SDL_CONTROLLER_AXIS_LEFTY)
+	{
+		LeftSticks[Event.which].Y = StickYValue(Event.value);
+	}
 }
 
 void FWindowInput::FeedKey(FName KeyName, bool bPressed, int32 Frame, UPlayerInput* PlayerInput)
@@ -62,4 +134,14 @@ void FWindowInput::FeedAxis(FName KeyName, float Value, int32 Frame, UPlayerInpu
 	{
 		Recorder->RecordAxis(Frame, KeyName, Value);
 	}
+}
+
+void FWindowInput::FeedStickAxis(FName KeyName, float Value, int32 Frame, UPlayerInput* PlayerInput)
+{
+	const FInputAxisProperties* Properties = UInputSettings::Get()->FindAxisProperties(FKey(KeyName));
+	if (Properties && FMath::Abs(Value) < Properties->DeadZone)
+	{
+		return;
+	}
+	FeedAxis(KeyName, Value, Frame, PlayerInput);
 }
