@@ -134,10 +134,18 @@ UPackage* Z_Construct_UPackage__Script_quon()
 	return ReturnPackage;
 }
 
-UClass* Z_Construct_UClass_UguiWidget_NoRegister()
-{
-	return UguiWidget::StaticClass();
-}
+#define IMPLEMENT_NO_REGISTER_GETTER(TClass) \
+	UClass* Z_Construct_UClass_##TClass##_NoRegister() \
+	{ \
+		return TClass::StaticClass(); \
+	}
+
+IMPLEMENT_NO_REGISTER_GETTER(AEnergySourceActor)
+IMPLEMENT_NO_REGISTER_GETTER(AquonCharacter)
+IMPLEMENT_NO_REGISTER_GETTER(AquonGameMode)
+IMPLEMENT_NO_REGISTER_GETTER(AnpcCharacter)
+IMPLEMENT_NO_REGISTER_GETTER(UCharacterAnimInstance)
+IMPLEMENT_NO_REGISTER_GETTER(UguiWidget)
 
 UClass* Z_Construct_UClass_AEnergySourceActor()
 {

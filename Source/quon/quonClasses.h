@@ -14,5 +14,12 @@ UClass* Z_Construct_UClass_AnpcCharacter();
 UClass* Z_Construct_UClass_UCharacterAnimInstance();
 UClass* Z_Construct_UClass_UguiWidget();
 
-// The widget class object without its reflection data, for the meta class of "UIClass".
+// Registration-free class getters: the class object, whether or not its construct
+// function has run yet; a property can name the class while the classes are still
+// being completed (the widget's is the meta class of "UIClass").
+UClass* Z_Construct_UClass_AEnergySourceActor_NoRegister();
+UClass* Z_Construct_UClass_AquonCharacter_NoRegister();
+UClass* Z_Construct_UClass_AquonGameMode_NoRegister();
+UClass* Z_Construct_UClass_AnpcCharacter_NoRegister();
+UClass* Z_Construct_UClass_UCharacterAnimInstance_NoRegister();
 UClass* Z_Construct_UClass_UguiWidget_NoRegister();

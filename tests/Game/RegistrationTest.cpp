@@ -19,6 +19,7 @@ namespace
 	{
 		UClass* (*StaticClass)();
 		UClass* (*ConstructFunction)();
+		UClass* (*NoRegisterGetter)();
 		ClassConstructorType InternalConstructor;
 		const char* RegisteredName;
 		UClass* (*SuperClass)();
@@ -29,17 +30,23 @@ namespace
 	const std::vector<FClassCase>& ClassCases()
 	{
 		static const std::vector<FClassCase> Cases = {
-			{ &AEnergySourceActor::StaticClass, &Z_Construct_UClass_AEnergySourceActor, &AEnergySourceActor::InternalConstructor, "EnergySourceActor",
+			{ &AEnergySourceActor::StaticClass, &Z_Construct_UClass_AEnergySourceActor, &Z_Construct_UClass_AEnergySourceActor_NoRegister,
+				&AEnergySourceActor::InternalConstructor, "EnergySourceActor",
 				&AActor::StaticClass, "Engine", 0x10000000 | 0x20900080 },
-			{ &AquonCharacter::StaticClass, &Z_Construct_UClass_AquonCharacter, &AquonCharacter::InternalConstructor, "quonCharacter", &ACharacter::StaticClass,
+			{ &AquonCharacter::StaticClass, &Z_Construct_UClass_AquonCharacter, &Z_Construct_UClass_AquonCharacter_NoRegister,
+				&AquonCharacter::InternalConstructor, "quonCharacter", &ACharacter::StaticClass,
 				"Game", 0x10000000 | 0x20800080 },
-			{ &AquonGameMode::StaticClass, &Z_Construct_UClass_AquonGameMode, &AquonGameMode::InternalConstructor, "quonGameMode", &AGameModeBase::StaticClass,
+			{ &AquonGameMode::StaticClass, &Z_Construct_UClass_AquonGameMode, &Z_Construct_UClass_AquonGameMode_NoRegister,
+				&AquonGameMode::InternalConstructor, "quonGameMode", &AGameModeBase::StaticClass,
 				"Game", 0x10000008 | 0x20880288 },
-			{ &AnpcCharacter::StaticClass, &Z_Construct_UClass_AnpcCharacter, &AnpcCharacter::InternalConstructor, "npcCharacter", &ACharacter::StaticClass,
+			{ &AnpcCharacter::StaticClass, &Z_Construct_UClass_AnpcCharacter, &Z_Construct_UClass_AnpcCharacter_NoRegister,
+				&AnpcCharacter::InternalConstructor, "npcCharacter", &ACharacter::StaticClass,
 				"Game", 0x10000000 | 0x20900080 },
-			{ &UCharacterAnimInstance::StaticClass, &Z_Construct_UClass_UCharacterAnimInstance, &UCharacterAnimInstance::InternalConstructor,
+			{ &UCharacterAnimInstance::StaticClass, &Z_Construct_UClass_UCharacterAnimInstance,
+				&Z_Construct_UClass_UCharacterAnimInstance_NoRegister, &UCharacterAnimInstance::InternalConstructor,
 				"CharacterAnimInstance", &UAnimInstance::StaticClass, "Engine", 0x10000008 | 0x20900088 },
-			{ &UguiWidget::StaticClass, &Z_Construct_UClass_UguiWidget, &UguiWidget::InternalConstructor, "guiWidget", &UUserWidget::StaticClass, "Engine",
+			{ &UguiWidget::StaticClass, &Z_Construct_UClass_UguiWidget, &Z_Construct_UClass_UguiWidget_NoRegister,
+				&UguiWidget::InternalConstructor, "guiWidget", &UUserWidget::StaticClass, "Engine",
 				0x10000000 | 0x20B01080 },
 		};
 		return Cases;
@@ -97,6 +104,7 @@ TEST(GameClassRegistration, EachClassLivesInTheScriptPackageUnderItsNameWithItsB
 		EXPECT_EQ(Class->GetName().ToUtf8(), Case.RegisteredName);
 		EXPECT_EQ(Class->GetOuter(), Package);
 		EXPECT_EQ(Class->GetClass(), UClass::StaticClass());
+		EXPECT_EQ(Case.NoRegisterGetter(), Class);
 		EXPECT_EQ(StaticFindObjectFast(UClass::StaticClass(), Package, FName(Case.RegisteredName)), Class);
 		EXPECT_EQ(Class->GetPathName().ToUtf8(), std::string("/Script/quon.") + Case.RegisteredName);
 		EXPECT_EQ(Class->GetSuperClass(), Case.SuperClass());
