@@ -78,7 +78,7 @@ TEST_F(PlayerInputTest, SetupWithoutAnInputComponentEndsTheProcess)
 {
 	testing::FLAGS_gtest_death_test_style = "threadsafe";
 	AquonCharacter* Player = SpawnPlayer(FVector(0.f, 0.f, 96.f));
-	EXPECT_DEATH(Player->SetupPlayerInput(nullptr), "Assertion failed: PlayerInputComponent");
+	EXPECT_DEATH(Player->SetupPlayerInput(nullptr), "Assertion failed: PlayerInputComponent \\[File:Source/quon/quonCharacter\\.cpp\\]");
 }
 
 TEST_F(PlayerInputTest, BindingDelegateHoldsTheCharacterWeakly)
