@@ -67,6 +67,27 @@ TEST_F(BlueprintLoadingTest, ComponentValuesReachTheDefaultSubobjectsAndSpawnedA
 	CollectGarbage();
 }
 
+TEST_F(BlueprintLoadingTest, ClassValuesOutsideTheMetaClassLoadAndTheirUserTurnsThemDown)
+{
+	WriteAsset("Odd", R"({"Type": "Blueprint", "ParentClass": "/Script/Engine.Character", "Components": {"CharacterMesh0": {"AnimClass": "/Script/Engine.Actor"}}})");
+	WriteAsset("OddActor", R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor", "Properties": {"PawnClass": "/Script/Engine.Actor"}})");
+	UClass* Class = LoadClass(ClassPath("Odd"));
+	UClass* ActorClass = LoadClass(ClassPath("OddActor"));
+	ASSERT_NE(Class, nullptr);
+	ASSERT_NE(ActorClass, nullptr);
+	EXPECT_EQ(Loader->GetErrorCount(), 0);
+	EXPECT_EQ(Class->GetDefaultObject<ACharacter>()->GetMesh()->AnimClass, AActor::StaticClass());
+	EXPECT_EQ(ActorClass->GetDefaultObject<ALaunchTestActor>()->PawnClass, AActor::StaticClass());
+
+	UWorld* World = UWorld::CreateWorld(FName("OddAnimClassWorld"));
+	World->BeginPlay();
+	const ACharacter* Odd = World->SpawnActor<ACharacter>(Class, FVector(), FRotator());
+	EXPECT_EQ(Odd->GetMesh()->GetAnimInstance(), nullptr);
+	EXPECT_TRUE(Log->Contains("AnimClass /Script/Engine.Actor is no animation instance class that can be instanced"));
+	World->DestroyWorld();
+	CollectGarbage();
+}
+
 TEST_F(BlueprintLoadingTest, BadBlueprintsLoadNothingAndLogFileAndProblem)
 {
 	const struct
@@ -92,16 +113,14 @@ TEST_F(BlueprintLoadingTest, BadBlueprintsLoadNothingAndLogFileAndProblem)
 			": Properties.bArmed must be true or false, not an integer"},
 		{R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor", "Properties": {"PawnClass": 5}})",
 			": Properties.PawnClass must be a class path or null, not an integer"},
-		{R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor", "Properties": {"PawnClass": "/Script/Engine.Actor"}})",
-			": Properties.PawnClass: class '/Script/Engine.Actor' does not derive from Pawn"},
 		{R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor", "Properties": {"Target": null}})",
 			": Properties.Target refers to an object, which content cannot set"},
 		{R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor", "Properties": {"FixedRate": 90}})",
 			": Properties.FixedRate is read-only"},
 		{R"({"Type": "Blueprint", "ParentClass": "/Script/Engine.Character", "Components": {"Mesh0": {"AnimClass": null}}})",
 			": Components.Mesh0: class Character has no component 'Mesh0'"},
-		{R"({"Type": "Blueprint", "ParentClass": "/Script/Engine.Character", "Components": {"CharacterMesh0": {"AnimClass": "/Script/Engine.Actor"}}})",
-			": Components.CharacterMesh0.AnimClass: class '/Script/Engine.Actor' does not derive from AnimInstance"},
+		{R"({"Type": "Blueprint", "ParentClass": "/Script/Engine.Character", "Components": {"CharacterMesh0": {"AnimClass": "/Script/Engine.NoSuchAnim"}}})",
+			": Components.CharacterMesh0.AnimClass: class '/Script/Engine.NoSuchAnim' not found"},
 	};
 	int32 Index = 0;
 	for (const auto& Case : Cases)

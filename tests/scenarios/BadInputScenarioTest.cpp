@@ -25,20 +25,14 @@ namespace
 		EXPECT_EQ(Run.Stdout, "");
 	}
 
-	// A copy of the project in a scratch folder, with loose files beside it,
-	// for runs that aim their outputs at their inputs: a regression spoils the
-	// copy, never the project. "$D" in a text stands for the folder.
-	class FScratchProject
+	// A copy of the project with loose files beside it, for runs that aim their
+	// outputs at their inputs: a regression spoils the copy, never the project.
+	// "$D" in a text stands for the folder.
+	class FScratchFiles : public FScratchProject
 	{
 	public:
-		FScratchProject()
+		FScratchFiles()
 		{
-			std::string Template = (fs::temp_directory_path() / "quon-files-XXXXXX").string();
-			Dir = ::mkdtemp(Template.data());
-			const fs::path Project = FQuonRun::ProjectDir();
-			fs::copy_file(Project / "quon.uproject", Dir / "quon.uproject");
-			fs::copy(Project / "Config", Dir / "Config", fs::copy_options::recursive);
-			fs::copy(Project / "Content", Dir / "Content", fs::copy_options::recursive);
 			fs::copy_file(FQuonRun::Scenario("maps/Empty.json"), Dir / "m.json");
 			fs::create_hard_link(Dir / "m.json", Dir / "m-link.json");
 			fs::copy_file(FQuonRun::Scenario("maps/BadActor.json"), Dir / "bad.json");
@@ -46,9 +40,6 @@ namespace
 			std::ofstream(Dir / "old.trace") << "{\"frame\":0}\n";
 			std::ofstream(Dir / "old.input") << "0 down W\n";
 		}
-		~FScratchProject() { fs::remove_all(Dir); }
-		FScratchProject(const FScratchProject&) = delete;
-		FScratchProject& operator=(const FScratchProject&) = delete;
 
 		std::string Expand(std::string Text) const
 		{
@@ -82,7 +73,6 @@ namespace
 			return Files;
 		}
 
-		fs::path Dir;
 	};
 }
 
@@ -103,18 +93,12 @@ TEST(BadInputScenarioTest, ABadMapNamesFileAndProblem)
 
 TEST(BadInputScenarioTest, AnUnknownKeyInTheInputSettingsNamesFileAndLine)
 {
-	std::string Template = (fs::temp_directory_path() / "quon-badini-XXXXXX").string();
-	const fs::path Project = ::mkdtemp(Template.data());
-	fs::copy_file(fs::path(FQuonRun::ProjectDir()) / "quon.uproject", Project / "quon.uproject");
-	fs::create_directories(Project / "Config");
-	fs::copy_file(fs::path(FQuonRun::ProjectDir()) / "Config/DefaultEngine.ini", Project / "Config/DefaultEngine.ini");
-	fs::create_directory_symlink(fs::path(FQuonRun::ProjectDir()) / "Content", Project / "Content");
-	std::ofstream(Project / "Config/DefaultInput.ini") << "[/Script/Engine.InputSettings]\n"
-														   "+ActionMappings=(ActionName=\"Attack\",Key=Enter)\n"
-														   "+AxisMappings=(AxisName=\"Fly\",Key=Space,Scale=1.000000)\n";
-	const FQuonRun Run = FQuonRun::WithArguments({"--headless", "--project", Project.string()});
-	ExpectRefused(Run, (Project / "Config/DefaultInput.ini").string() + ":3: unknown key name 'Space'");
-	fs::remove_all(Project);
+	const FScratchProject Project;
+	const std::string Ini = Project.Write("Config/DefaultInput.ini", "[/Script/Engine.InputSettings]\n"
+																	 "+ActionMappings=(ActionName=\"Attack\",Key=Enter)\n"
+																	 "+AxisMappings=(AxisName=\"Fly\",Key=Space,Scale=1.000000)\n");
+	const FQuonRun Run = FQuonRun::WithArguments({"--headless", "--project", Project.Dir.string()});
+	ExpectRefused(Run, Ini + ":3: unknown key name 'Space'");
 }
 
 TEST(BadInputScenarioTest, ABadCommandLineIsRefusedWithItsReason)
@@ -197,7 +181,7 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 	};
 	for (const auto& Case : Cases)
 	{
-		const FScratchProject Scratch;
+		const FScratchFiles Scratch;
 		if (Case.FifoAt)
 		{
 			Scratch.MakeFifo(Case.FifoAt);
@@ -230,7 +214,7 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 
 TEST(BadInputScenarioTest, AFinishedRunReplacesAnExistingTraceWholeAndKeepsItsPermissions)
 {
-	const FScratchProject Scratch;
+	const FScratchFiles Scratch;
 	const fs::path Trace = Scratch.Dir / "old.trace";
 	fs::permissions(Trace, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 	std::map<std::string, std::string> Expected = Scratch.Snapshot();

@@ -147,6 +147,28 @@ TEST(GameScenarioTest, PauseStopsGameTimeAndTheScriptChangesTheFrameTime)
 	EXPECT_NEAR(Run.Trace[119].at("time").get<float>() - Run.Trace[89].at("time").get<float>(), 30 * 0.05f, 1e-4f);
 }
 
+TEST(GameScenarioTest, APawnWhoseWidgetClassIsNoGameWidgetPlaysWithoutAHeadUpDisplay)
+{
+	for (const std::string WidgetClass : {"/Script/UMG.UserWidget", "/Script/quon.EnergySourceActor"})
+	{
+		SCOPED_TRACE(WidgetClass);
+		const FScratchProject Project;
+		Project.Write("Content/OrvaniCPP/Blueprints/OrvaniCharacter.json",
+			R"({"Type": "Blueprint", "ParentClass": "/Script/quon.quonCharacter", "Properties": {"UIClass": ")" + WidgetClass + R"("},
+				"Components": {"CharacterMesh0": {"AnimClass": "/Game/OrvaniCPP/Blueprints/CharacterAnim.CharacterAnim_C"}}})");
+		const FQuonRun Run = FQuonRun::Headless({"--frames", "30"}, true, Project.Dir.string());
+		EXPECT_EQ(Run.ExitCode, 0) << Run.Stderr;
+		ASSERT_EQ(Run.Trace.size(), 30u);
+		for (const json& Frame : Run.Trace)
+		{
+			EXPECT_TRUE(Player(Frame).at("hud").is_null());
+			// The pawn is the Blueprint's: its mesh drives the game's animation record.
+			EXPECT_FALSE(Player(Frame).at("anim").is_null());
+		}
+		EXPECT_NE(Run.Stdout.find(" highScore=0 "), std::string::npos) << Run.Stdout;
+	}
+}
+
 TEST(GameScenarioTest, ExitEndsTheRunAfterItsFrame)
 {
 	const FQuonRun Run = FQuonRun::Headless({"--map", FQuonRun::Scenario("maps/Empty.json"), "--input", FQuonRun::Scenario("scripts/exit.input")});

@@ -29,7 +29,7 @@ namespace
 		return Text.str();
 	}
 
-	// A scratch folder for one run's output files.
+	// A scratch folder: for one run's output files, or for a copy of the project.
 	fs::path MakeRunDir()
 	{
 		std::string Template = (fs::temp_directory_path() / "quon-scenario-XXXXXX").string();
@@ -47,9 +47,9 @@ std::string FQuonRun::ProjectDir()
 	return QUON_PROJECT_DIR;
 }
 
-FQuonRun FQuonRun::Headless(const std::vector<std::string>& Arguments, bool bTrace)
+FQuonRun FQuonRun::Headless(const std::vector<std::string>& Arguments, bool bTrace, const std::string& Project)
 {
-	std::vector<std::string> All = {"--headless", "--project", ProjectDir()};
+	std::vector<std::string> All = {"--headless", "--project", Project};
 	All.insert(All.end(), Arguments.begin(), Arguments.end());
 	const fs::path RunDir = MakeRunDir();
 	const std::string TracePath = bTrace ? (RunDir / "trace.jsonl").string() : std::string();
@@ -102,4 +102,24 @@ FQuonRun FQuonRun::WithArguments(const std::vector<std::string>& Arguments, cons
 	}
 	fs::remove_all(RunDir);
 	return Run;
+}
+
+FScratchProject::FScratchProject() : Dir(MakeRunDir())
+{
+	const fs::path Source(FQuonRun::ProjectDir());
+	fs::copy_file(Source / "quon.uproject", Dir / "quon.uproject");
+	fs::copy(Source / "Config", Dir / "Config", fs::copy_options::recursive);
+	fs::copy(Source / "Content", Dir / "Content", fs::copy_options::recursive);
+}
+
+FScratchProject::~FScratchProject()
+{
+	fs::remove_all(Dir);
+}
+
+std::string FScratchProject::Write(const std::string& RelativePath, const std::string& Text) const
+{
+	const fs::path Path = Dir / RelativePath;
+	std::ofstream(Path, std::ios::binary | std::ios::trunc) << Text;
+	return Path.string();
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,28 @@ struct FQuonRun
 	std::string TraceText;
 	bool bTraceWritten = false;
 
-	// Runs the program headless on the repository's project with Arguments,
-	// writing a trace unless bTrace is false.
-	static FQuonRun Headless(const std::vector<std::string>& Arguments, bool bTrace = true);
+	// Runs the program headless on the project (the repository's unless given) with
+	// Arguments, writing a trace unless bTrace is false.
+	static FQuonRun Headless(const std::vector<std::string>& Arguments, bool bTrace = true, const std::string& Project = ProjectDir());
 	// Runs the program with exactly Arguments.
 	static FQuonRun WithArguments(const std::vector<std::string>& Arguments, const std::string& TracePath = "", const FQuonRunSetup& Setup = {});
 
 	static std::string Scenario(const std::string& RelativePath);
 	static std::string ProjectDir();
+};
+
+// A copy of the repository's project (descriptor, configuration and content) in
+// a scratch folder that goes with the object; a test replaces single files.
+class FScratchProject
+{
+public:
+	FScratchProject();
+	~FScratchProject();
+	FScratchProject(const FScratchProject&) = delete;
+	FScratchProject& operator=(const FScratchProject&) = delete;
+
+	// The file at RelativePath, written over the copy's; returns its path.
+	std::string Write(const std::string& RelativePath, const std::string& Text) const;
+
+	const std::filesystem::path Dir;
 };

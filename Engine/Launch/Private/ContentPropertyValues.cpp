@@ -63,9 +63,9 @@ bool FContentPropertyValues::ParseValue(UProperty* Property, const nlohmann::jso
 		OutError = Place + " must be " + Expected + ", not " + FJsonFile::DescribeType(Json);
 		return false;
 	};
-	if (UClassProperty* ClassProperty = Cast<UClassProperty>(Property))
+	if (Cast<UClassProperty>(Property))
 	{
-		return ParseClassValue(ClassProperty, Json, Place, OutValue, OutError);
+		return ParseClassValue(Json, Place, OutValue, OutError);
 	}
 	if (Cast<UObjectProperty>(Property))
 	{
@@ -104,7 +104,7 @@ bool FContentPropertyValues::ParseValue(UProperty* Property, const nlohmann::jso
 	return false;
 }
 
-bool FContentPropertyValues::ParseClassValue(UClassProperty* Property, const nlohmann::json& Json, const std::string& Place, FValue& OutValue, std::string& OutError) const
+bool FContentPropertyValues::ParseClassValue(const nlohmann::json& Json, const std::string& Place, FValue& OutValue, std::string& OutError) const
 {
 	if (Json.is_null())
 	{
@@ -121,11 +121,6 @@ bool FContentPropertyValues::ParseClassValue(UClassProperty* Property, const nlo
 	if (!Class)
 	{
 		OutError = Place + ": class '" + Path + "' not found";
-		return false;
-	}
-	if (Property->MetaClass && !Class->IsChildOf(Property->MetaClass))
-	{
-		OutError = Place + ": class '" + Path + "' does not derive from " + NameOf(Property->MetaClass);
 		return false;
 	}
 	OutValue.ClassValue = Class;

@@ -15,7 +15,8 @@ class FContentPropertyValues
 public:
 	// Values is a JSON object from property names to values: a number for a
 	// float, an integer for an int, true or false for a bool, a class path or
-	// null for a class (which must fit the property's meta class). Object
+	// null for a class (any class that exists, whatever the property's meta
+	// class: the code that uses it tests what it derives from). Object
 	// references cannot be set, nor properties the editor could not change:
 	// those not editable, shown read-only, or (on placed instances, bInstance)
 	// editable on class defaults only. Place names the object in messages.
@@ -34,7 +35,7 @@ private:
 
 	static bool CheckEditable(const UProperty* Property, bool bInstance, const std::string& Place, std::string& OutError);
 	bool ParseValue(UProperty* Property, const nlohmann::json& Json, const std::string& Place, FValue& OutValue, std::string& OutError) const;
-	bool ParseClassValue(UClassProperty* Property, const nlohmann::json& Json, const std::string& Place, FValue& OutValue, std::string& OutError) const;
+	bool ParseClassValue(const nlohmann::json& Json, const std::string& Place, FValue& OutValue, std::string& OutError) const;
 
 	std::vector<FValue> Values;
 };
