@@ -1,6 +1,7 @@
 #include "GameStats.h"
 
 #include "Engine/World.h"
+#include "GameFramework/PlayerController.h"
 #include "quon/npcCharacter.h"
 #include "quon/quonCharacter.h"
 
@@ -39,13 +40,12 @@ void FGameStats::Observe()
 
 std::string FGameStats::FormatSummary(int32 Frames, const UWorld& World) const
 {
-	TArray<UObject*> Players;
-	GetObjectsOfClass(AquonCharacter::StaticClass(), Players);
-	const AquonCharacter* Player = Players.IsEmpty() ? nullptr : static_cast<const AquonCharacter*>(Players[0]);
+	const APlayerController* Controller = World.GetFirstPlayerController();
+	const AquonCharacter* Player = Controller ? Cast<AquonCharacter>(Controller->GetPawn()) : nullptr;
 	const int32 Score = Player ? Player->CurrentScore : 0;
 	const int32 HighScore = Player && Player->HudWidget ? Player->HudWidget->HighScore : 0;
 	char Line[160];
-	std::snprintf(Line, sizeof(Line), "frames=%d seconds=%.3f score=%d highScore=%d deaths=%d kills=%d", Frames, static_cast<double>(World.GetTimeSeconds()), Score,
+	std::snprintf(Line, sizeof(Line), "frames=%d seconds=%.3f score=%d highScore=%d deaths=%d kills=%d", Frames, GameSeconds, Score,
 		HighScore, Deaths, Kills);
 	return Line;
 }

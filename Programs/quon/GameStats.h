@@ -15,10 +15,13 @@ class FGameStats
 public:
 	// Takes the state after a frame (or before the first one, to start from).
 	void Observe();
+	// A frame's game time, summed at full precision so that long runs do not drift.
+	void AddGameTime(double Seconds) { GameSeconds += Seconds; }
 	int32 GetDeaths() const { return Deaths; }
 	int32 GetKills() const { return Kills; }
 
-	// "frames=600 seconds=10.000 score=3 highScore=3 deaths=0 kills=3", of the first player.
+	// "frames=600 seconds=10.000 score=3 highScore=3 deaths=0 kills=3"; the score and
+	// the high score are the locally controlled player's.
 	std::string FormatSummary(int32 Frames, const UWorld& World) const;
 
 private:
@@ -26,4 +29,5 @@ private:
 	std::map<const UObject*, int32> EnemyState;
 	int32 Deaths = 0;
 	int32 Kills = 0;
+	double GameSeconds = 0.0;
 };

@@ -1,5 +1,6 @@
 #include "HeadlessSession.h"
 
+#include "Engine/World.h"
 #include "Launch/EngineLoop.h"
 #include "QuonCommandLine.h"
 
@@ -46,6 +47,7 @@ int32 FHeadlessSession::Run(const FQuonCommandLine& CommandLine)
 		return Fail(Error);
 	}
 	Session.World = EngineLoop.GetWorld();
+	Session.ExactDeltaSeconds = CommandLine.ExactDeltaSeconds;
 	Session.Stats.Observe();
 	const int32 Frames = EngineLoop.Run(CommandLine.Frames, CommandLine.DeltaSeconds, &Session);
 	// The trace replaces its file only after the whole run, its summary included, has been written.
@@ -59,12 +61,17 @@ int32 FHeadlessSession::Run(const FQuonCommandLine& CommandLine)
 
 void FHeadlessSession::BeforeFrame(int32 FrameIndex, float& InOutDeltaSeconds)
 {
-	Script.ApplyFrame(FrameIndex, *World, InOutDeltaSeconds);
+	Script.ApplyFrame(FrameIndex, *World, InOutDeltaSeconds, ExactDeltaSeconds);
 }
 
 void FHeadlessSession::AfterFrame(int32 FrameIndex, float DeltaSeconds)
 {
 	Stats.Observe();
+	// Game time stands still while the world is paused.
+	if (!World->IsPaused())
+	{
+		Stats.AddGameTime(ExactDeltaSeconds);
+	}
 	if (Trace.IsOpen())
 	{
 		Trace.WriteFrame(FrameIndex, DeltaSeconds, *World);

@@ -30,4 +30,6 @@ private:
 	FInputScript Script;
 	FGameTrace Trace;
 	FGameStats Stats;
+	// The frame time as the command line and the script write it: the world runs on its nearest float.
+	double ExactDeltaSeconds = 0.0;
 };

@@ -11,10 +11,11 @@ namespace
 		return !Text.empty() && Error == std::errc() && End == Text.data() + Text.size() && OutFrames >= 0;
 	}
 
-	bool ParseSeconds(const std::string& Text, float& OutSeconds)
+	template <typename TSeconds>
+	bool ParseSeconds(const std::string& Text, TSeconds& OutSeconds)
 	{
 		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), OutSeconds);
-		return !Text.empty() && Error == std::errc() && End == Text.data() + Text.size() && std::isfinite(OutSeconds) && OutSeconds > 0.f;
+		return !Text.empty() && Error == std::errc() && End == Text.data() + Text.size() && std::isfinite(OutSeconds) && OutSeconds > 0;
 	}
 }
 
@@ -88,7 +89,7 @@ bool FQuonCommandLine::Parse(int Argc, const char* const* Argv, std::string& Out
 		}
 		else
 		{
-			if (!ParseSeconds(Value, DeltaSeconds))
+			if (!ParseSeconds(Value, DeltaSeconds) || !ParseSeconds(Value, ExactDeltaSeconds))
 			{
 				OutError = "--dt '" + Value + "' is not a positive number of seconds";
 				return false;

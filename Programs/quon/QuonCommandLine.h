@@ -18,6 +18,8 @@ public:
 	std::string MapName;
 	int32 Frames = 600;
 	float DeltaSeconds = 1.f / 60.f;
+	// The frame time as written, for the summary's game time.
+	double ExactDeltaSeconds = 1.0 / 60.0;
 	std::string InputScriptPath;
 	std::string TracePath;
 	// The window's options.

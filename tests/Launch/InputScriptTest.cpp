@@ -42,6 +42,7 @@ TEST(InputScriptTest, ParsesEveryEventKindSortedByFrameKeepingFileOrderWithinAFr
 	EXPECT_EQ(Events[0].Key, FKey(FName("MouseX")));
 	EXPECT_FLOAT_EQ(Events[0].Value, -2.5f);
 	EXPECT_FLOAT_EQ(Events[1].Value, 0.02f);
+	EXPECT_EQ(Events[1].Seconds, 0.02);
 	EXPECT_EQ(Events[4].Key, FKey(FName("W")));
 }
 

@@ -110,6 +110,17 @@ TEST(GameScenarioTest, AStrikeInReachKillsTheEnemyWhichComesBackTenSecondsLater)
 	EXPECT_NE(Run.Stdout.find(" kills=1"), std::string::npos) << Run.Stdout;
 }
 
+TEST(GameScenarioTest, TheSummaryCountsTheControlledPlayerNotAPawnPlacedBeforeIt)
+{
+	const FQuonRun Run = RunScenario("Bystander.json", "kill.input", 120);
+	ASSERT_EQ(Run.Trace.size(), 120u);
+	const json& Players = Run.Trace.back().at("players");
+	ASSERT_EQ(Players.size(), 2u);
+	EXPECT_EQ(Players.at(0).at("score").get<int>(), 0);
+	EXPECT_EQ(Players.at(1).at("score").get<int>(), 1);
+	EXPECT_NE(Run.Stdout.find(" score=1 "), std::string::npos) << Run.Stdout;
+}
+
 TEST(GameScenarioTest, EnemySwingsKillThePlayerWhoRespawnsOnAStrikeAfterASecond)
 {
 	const FQuonRun Run = RunScenario("Duel.json", "death.input", 460);
@@ -145,6 +156,16 @@ TEST(GameScenarioTest, PauseStopsGameTimeAndTheScriptChangesTheFrameTime)
 	EXPECT_FLOAT_EQ(Run.Trace[89].at("dt").get<float>(), 1.f / 60.f);
 	EXPECT_FLOAT_EQ(Run.Trace[90].at("dt").get<float>(), 0.05f);
 	EXPECT_NEAR(Run.Trace[119].at("time").get<float>() - Run.Trace[89].at("time").get<float>(), 30 * 0.05f, 1e-4f);
+	// 60 frames of 1/60 s and 30 of 0.05 s; the paused frames do not count.
+	EXPECT_NE(Run.Stdout.find(" seconds=2.500 "), std::string::npos) << Run.Stdout;
+}
+
+TEST(GameScenarioTest, TheSummarysGameTimeDoesNotDriftOverALongRun)
+{
+	// Summed in single precision, 100,000 frames of 1/60 s came to 1668.657.
+	const FQuonRun Run = FQuonRun::Headless({"--map", FQuonRun::Scenario("maps/Empty.json"), "--frames", "100000"}, false);
+	EXPECT_EQ(Run.ExitCode, 0) << Run.Stderr;
+	EXPECT_EQ(Run.Stdout.rfind("frames=100000 seconds=1666.667 ", 0), 0u) << Run.Stdout;
 }
 
 TEST(GameScenarioTest, APawnWhoseWidgetClassIsNoGameWidgetPlaysWithoutAHeadUpDisplay)

@@ -110,7 +110,7 @@ bool FInputScript::ParseLine(const std::string& Line, FEvent& OutEvent, bool& bO
 		}
 		return true;
 	case EEventType::DeltaTime:
-		if (!FTextUtils::ParseFloat(Words[2], OutEvent.Value) || OutEvent.Value <= 0.f)
+		if (!FTextUtils::ParseFloat(Words[2], OutEvent.Value) || OutEvent.Value <= 0.f || !FTextUtils::ParseFloat(Words[2], OutEvent.Seconds))
 		{
 			OutReason = "frame time '" + Words[2] + "' is not a positive number of seconds";
 			return false;
@@ -142,14 +142,20 @@ bool FInputScript::ParseKey(const std::string& Name, bool bAnalog, FKey& OutKey,
 
 void FInputScript::ApplyFrame(int32 Frame, UWorld& World, float& InOutDeltaSeconds) const
 {
+	double ExactSeconds = InOutDeltaSeconds;
+	ApplyFrame(Frame, World, InOutDeltaSeconds, ExactSeconds);
+}
+
+void FInputScript::ApplyFrame(int32 Frame, UWorld& World, float& InOutDeltaSeconds, double& InOutExactSeconds) const
+{
 	const auto First = std::lower_bound(Events.begin(), Events.end(), Frame, [](const FEvent& Event, int32 Value) { return Event.Frame < Value; });
 	for (auto It = First; It != Events.end() && It->Frame == Frame; ++It)
 	{
-		ApplyEvent(*It, World, InOutDeltaSeconds);
+		ApplyEvent(*It, World, InOutDeltaSeconds, InOutExactSeconds);
 	}
 }
 
-void FInputScript::ApplyEvent(const FEvent& Event, UWorld& World, float& InOutDeltaSeconds)
+void FInputScript::ApplyEvent(const FEvent& Event, UWorld& World, float& InOutDeltaSeconds, double& InOutExactSeconds)
 {
 	APlayerController* Controller = World.GetFirstPlayerController();
 	UPlayerInput* PlayerInput = Controller ? Controller->PlayerInput : nullptr;
@@ -174,6 +180,7 @@ void FInputScript::ApplyEvent(const FEvent& Event, UWorld& World, float& InOutDe
 		break;
 	case EEventType::DeltaTime:
 		InOutDeltaSeconds = Event.Value;
+		InOutExactSeconds = Event.Seconds;
 		break;
 	}
 }

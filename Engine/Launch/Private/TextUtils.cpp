@@ -67,21 +67,35 @@ std::vector<std::string> FTextUtils::SplitWords(std::string_view Text)
 	return Words;
 }
 
+namespace
+{
+	template <typename TValue>
+	bool ParseFiniteNumber(std::string_view Text, TValue& OutValue)
+	{
+		// from_chars refuses a leading '+', which people write in front of scales.
+		if (!Text.empty() && Text.front() == '+')
+		{
+			Text.remove_prefix(1);
+		}
+		TValue Value = 0;
+		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+		if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() || !std::isfinite(Value))
+		{
+			return false;
+		}
+		OutValue = Value;
+		return true;
+	}
+}
+
 bool FTextUtils::ParseFloat(std::string_view Text, float& OutValue)
 {
-	// from_chars refuses a leading '+', which people write in front of scales.
-	if (!Text.empty() && Text.front() == '+')
-	{
-		Text.remove_prefix(1);
-	}
-	float Value = 0.f;
-	const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-	if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() || !std::isfinite(Value))
-	{
-		return false;
-	}
-	OutValue = Value;
-	return true;
+	return ParseFiniteNumber(Text, OutValue);
+}
+
+bool FTextUtils::ParseFloat(std::string_view Text, double& OutValue)
+{
+	return ParseFiniteNumber(Text, OutValue);
 }
 
 bool FTextUtils::ParseInt(std::string_view Text, int32& OutValue)

@@ -14,6 +14,7 @@ struct FTextUtils
 	static std::vector<std::string> SplitWords(std::string_view Text);
 	// The whole text as a number; false for anything else, trailing junk included.
 	static bool ParseFloat(std::string_view Text, float& OutValue);
+	static bool ParseFloat(std::string_view Text, double& OutValue);
 	static bool ParseInt(std::string_view Text, int32& OutValue);
 	// Text without one pair of surrounding double quotes, if it has them.
 	static std::string_view StripQuotes(std::string_view Text);

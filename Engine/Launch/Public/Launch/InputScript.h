@@ -33,6 +33,8 @@ public:
 		EEventType Type = EEventType::KeyDown;
 		FKey Key;
 		float Value = 0.f;
+		// A "dt" event's frame time as written; the world runs on Value, its nearest float.
+		double Seconds = 0.0;
 		int32 Line = 0;
 	};
 
@@ -43,6 +45,8 @@ public:
 	// Feeds the frame's events to the world's first player controller and
 	// the world, and updates the frame time when the script changes it.
 	void ApplyFrame(int32 Frame, UWorld& World, float& InOutDeltaSeconds) const;
+	// The same, also keeping the frame time as written, so that sums over many frames do not drift.
+	void ApplyFrame(int32 Frame, UWorld& World, float& InOutDeltaSeconds, double& InOutExactSeconds) const;
 
 	// By frame, and within a frame in file order.
 	const std::vector<FEvent>& GetEvents() const { return Events; }
@@ -50,7 +54,7 @@ public:
 private:
 	static bool ParseLine(const std::string& Line, FEvent& OutEvent, bool& bOutIsEvent, std::string& OutReason);
 	static bool ParseKey(const std::string& Name, bool bAnalog, FKey& OutKey, std::string& OutReason);
-	static void ApplyEvent(const FEvent& Event, UWorld& World, float& InOutDeltaSeconds);
+	static void ApplyEvent(const FEvent& Event, UWorld& World, float& InOutDeltaSeconds, double& InOutExactSeconds);
 
 	std::vector<FEvent> Events;
 };
