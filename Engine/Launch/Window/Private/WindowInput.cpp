@@ -72,8 +72,8 @@ void FWindowInput::EndFrameInput(int32 Frame, UPlayerInput* PlayerInput)
 
 void FWindowInput::OpenController(int32 DeviceIndex)
 {
-	// Not every joystick is a game controller SDL knows the layout of; those are left alone.
-	SDL_GameController* Controller = SDL_IsGameController(DeviceIndex) ? SDL_GameControllerOpen(DeviceIndex) : nullptr;
+	// A device gone again before its event came cannot be opened; it sends no input either.
+	SDL_GameController* Controller = SDL_GameControllerOpen(DeviceIndex);
 	if (!Controller)
 	{
 		return;
