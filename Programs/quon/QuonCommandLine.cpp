@@ -1,7 +1,9 @@
 #include "QuonCommandLine.h"
 
+#include "Launch/InputLimits.h"
+#include "Misc/QuotedValue.h"
+
 #include <charconv>
-#include <cmath>
 
 namespace
 {
@@ -9,13 +11,6 @@ namespace
 	{
 		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), OutFrames);
 		return !Text.empty() && Error == std::errc() && End == Text.data() + Text.size() && OutFrames >= 0;
-	}
-
-	template <typename TSeconds>
-	bool ParseSeconds(const std::string& Text, TSeconds& OutSeconds)
-	{
-		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), OutSeconds);
-		return !Text.empty() && Error == std::errc() && End == Text.data() + Text.size() && std::isfinite(OutSeconds) && OutSeconds > 0;
 	}
 }
 
@@ -27,7 +22,7 @@ const char* FQuonCommandLine::GetUsage()
 		   "  --map MAP          the map to open: a /Game/ path or a file; default: the project's GameDefaultMap\n"
 		   "  --headless         run without a window\n"
 		   "  --frames N         frames to run headless (default 600); an \"Exit\" press ends the run earlier\n"
-		   "  --dt SECONDS       the fixed frame time (default 1/60)\n"
+		   "  --dt SECONDS       the fixed frame time (default 1/60, at most 1)\n"
 		   "  --input FILE       an input script: \"<frame> down|up <Key>\", \"<frame> axis <Key> <value>\",\n"
 		   "                     \"<frame> pause|resume\", \"<frame> dt <seconds>\"; # starts a comment\n"
 		   "  --trace FILE       write one JSON object per frame (JSON Lines) to FILE\n"
@@ -60,7 +55,7 @@ bool FQuonCommandLine::Parse(int Argc, const char* const* Argv, std::string& Out
 		const bool bNumeric = Option == "--frames" || Option == "--dt";
 		if (!Text && !bNumeric)
 		{
-			OutError = Option.rfind("-", 0) == 0 ? "unknown option '" + Option + "'" : "unexpected argument '" + Option + "'";
+			OutError = Option.rfind("-", 0) == 0 ? "unknown option " + QuoteValue(Option) : "unexpected argument " + QuoteValue(Option);
 			return false;
 		}
 		if (Index + 1 >= Argc)
@@ -82,16 +77,15 @@ bool FQuonCommandLine::Parse(int Argc, const char* const* Argv, std::string& Out
 		{
 			if (!ParseFrames(Value, Frames))
 			{
-				OutError = "--frames '" + Value + "' is not a whole number from 0";
+				OutError = "--frames " + QuoteValue(Value) + " is not a whole number from 0";
 				return false;
 			}
 			bFramesGiven = true;
 		}
 		else
 		{
-			if (!ParseSeconds(Value, DeltaSeconds) || !ParseSeconds(Value, ExactDeltaSeconds))
+			if (!FInputLimits::ParseDeltaSeconds(Value, "--dt", DeltaSeconds, ExactDeltaSeconds, OutError))
 			{
-				OutError = "--dt '" + Value + "' is not a positive number of seconds";
 				return false;
 			}
 			bDeltaSecondsGiven = true;

@@ -1,4 +1,5 @@
 #include "Containers/UnrealString.h"
+#include "Misc/QuotedValue.h"
 
 #include <gtest/gtest.h>
 
@@ -45,4 +46,29 @@ TEST(Strings, ConcatenateAndCompare)
 	EXPECT_EQ(Joined, FString("/Game/Map"));
 	EXPECT_LT(FString(u"A"), FString(u"B"));
 	EXPECT_TRUE(FString(static_cast<const TCHAR*>(nullptr)).IsEmpty());
+}
+
+TEST(QuoteValueTest, QuotesEscapesAndCutsLongValuesWithTheirLength)
+{
+	using namespace std::string_literals;
+	const struct
+	{
+		std::string Value;
+		std::string Expected;
+	} Cases[] = {
+		{"Spacebar", "'Spacebar'"},
+		{"", "''"},
+		{"IsEnemy\0junk"s, "'IsEnemy\\0junk'"},
+		{"a\tb\nc\x01", "'a\\tb\\nc\\x01'"},
+		{std::string(100, 'x'), "'" + std::string(100, 'x') + "'"},
+		{std::string(5 << 20, 'x'), "'" + std::string(100, 'x') + "...' (5242880 bytes)"},
+		// A character is never cut in two: 99 ASCII bytes, then a two-byte one across the cut.
+		{std::string(99, 'x') + "\xC3\xA9" + "tail", "'" + std::string(99, 'x') + "...' (105 bytes)"},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(QuoteValue(Case.Value), Case.Expected);
+	}
+	EXPECT_EQ(ShortenValue("Key"), "Key");
+	EXPECT_EQ(ShortenValue(std::string(200, 'k')), std::string(100, 'k') + "... (200 bytes)");
 }

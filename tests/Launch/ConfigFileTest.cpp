@@ -75,6 +75,23 @@ TEST(ConfigFileTest, MalformedLinesNameFileAndLine)
 	}
 }
 
+TEST(ConfigFileTest, ANulByteIsRefusedWithItsLine)
+{
+	using namespace std::string_literals;
+	FConfigFile Config;
+	std::string Error;
+	EXPECT_FALSE(Config.Parse("[/Script/Engine.InputSettings]\n+ActionMappings=(ActionName=\"Attack\",Key=Enter\0junk)\n"s, "test.ini", Error));
+	EXPECT_EQ(Error, "test.ini:2: a NUL byte in the line: names, keys and values are text");
+}
+
+TEST(ConfigFileTest, AHugeValueIsQuotedCutWithItsLength)
+{
+	FConfigFile Config;
+	std::string Error;
+	EXPECT_FALSE(Config.Parse("[A]\n" + std::string(1 << 20, 'x') + "\n", "test.ini", Error));
+	EXPECT_EQ(Error, "test.ini:2: expected Key=Value, got '" + std::string(100, 'x') + "...' (1048576 bytes)");
+}
+
 TEST(ConfigFileTest, MissingFileIsAnError)
 {
 	FConfigFile Config;
@@ -163,6 +180,8 @@ TEST_F(InputSettingsReaderTest, BadMappingsNameFileLineAndValueAndChangeNothing)
 		{"+ActionMappings=(Key=Enter)", "test.ini:3: missing ActionName in"},
 		{"+ActionMappings=(ActionName=\"Attack\",Key=Enter,Scale=1.0)", "test.ini:3: unknown field Scale in"},
 		{"+AxisMappings=(AxisName=\"Turn\",Key=MouseX,Scale=fast)", "test.ini:3: Scale 'fast' is not a number in"},
+		{"+AxisMappings=(AxisName=\"Turn\",Key=MouseX,Scale=3e38)", "test.ini:3: Scale '3e38' is out of range (at most 1048576 either way) in"},
+		{"+AxisMappings=(AxisName=\"Turn\",Key=MouseX,Scale=1e999)", "test.ini:3: Scale '1e999' is out of range (at most 1048576 either way) in"},
 		{"+AxisMappings=AxisName=\"Turn\",Key=MouseX", "test.ini:3: expected a (Name=Value,...) struct in"},
 		{"+AxisMappings=(AxisName=\"Turn,Key=MouseX)", "test.ini:3: unterminated quote in"},
 		{"+AxisMappings=(AxisName=\"Turn\",Key=MouseX,Key=MouseY)", "test.ini:3: field Key given twice in"},

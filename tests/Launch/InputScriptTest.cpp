@@ -68,6 +68,12 @@ TEST(InputScriptTest, MalformedLinesNameFileAndLine)
 		{"3 dt 0", "frame time '0' is not a positive number of seconds"},
 		{"3 dt -0.1", "frame time '-0.1' is not a positive number of seconds"},
 		{"3 dt inf", "frame time 'inf' is not a positive number of seconds"},
+		{"3 dt 1e-50", "frame time '1e-50' is not a positive number of seconds"},
+		{"3 dt 1.5", "frame time '1.5' is longer than the longest frame (1 second)"},
+		{"3 axis MouseX 1e38", "axis value '1e38' is out of range (at most 1048576 either way)"},
+		{"3 axis MouseX -1048577", "axis value '-1048577' is out of range (at most 1048576 either way)"},
+		{"3 axis MouseX nan", "axis value 'nan' is out of range (at most 1048576 either way)"},
+		{"3 down W\x7F", "unknown key name 'W\\x7F'"},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -76,6 +82,23 @@ TEST(InputScriptTest, MalformedLinesNameFileAndLine)
 		EXPECT_FALSE(Script.Parse(std::string("0 down W\n# fine so far\n") + Case.Line + "\n", "demo.input", Error)) << Case.Line;
 		EXPECT_EQ(Error, std::string("demo.input:3: ") + Case.Expected);
 	}
+}
+
+TEST(InputScriptTest, ANulByteIsRefusedWithItsLineNotCutShort)
+{
+	using namespace std::string_literals;
+	FInputScript Script;
+	std::string Error;
+	EXPECT_FALSE(Script.Parse("0 down W\n1 down W\0junk\n"s, "demo.input", Error));
+	EXPECT_EQ(Error, "demo.input:2: a NUL byte in the line: names, keys and values are text");
+}
+
+TEST(InputScriptTest, TheLongestFrameAndTheLargestAxisValueAreAccepted)
+{
+	const FInputScript Script = ParseOrFail("0 dt 1\n0 axis MouseX -1048576\n");
+	ASSERT_EQ(Script.GetEvents().size(), 2u);
+	EXPECT_EQ(Script.GetEvents()[0].Value, 1.f);
+	EXPECT_EQ(Script.GetEvents()[1].Value, -1048576.f);
 }
 
 TEST(InputScriptTest, MissingScriptIsAnError)

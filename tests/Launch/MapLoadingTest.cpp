@@ -65,6 +65,9 @@ TEST_F(MapLoadingTest, BadMapsSpawnNothingAndNameFileAndProblem)
 {
 	const std::string GoodActor = R"({"Class": "/Script/LaunchTests.LaunchTestActor", "Location": [0, 0, 0]})";
 	const std::string Start = R"("PlayerStart": {"Location": [0, 0, 0]})";
+	// A Blueprint outside the content folder, which an absolute part in a content path would reach.
+	const std::string Outside = Project.Write("outside/Evil.json", R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor"})");
+	const std::string OutsideClass = "/Game/" + Outside.substr(0, Outside.size() - 5) + ".Evil_C";
 	const struct
 	{
 		std::string Json;
@@ -75,6 +78,15 @@ TEST_F(MapLoadingTest, BadMapsSpawnNothingAndNameFileAndProblem)
 		{R"({"Type": "Map", "Actors": []})", ": missing field 'PlayerStart'"},
 		{R"({"Type": "Map", "PlayerStart": {"Location": [0, 0]}})", ": PlayerStart.Location must be a list of three numbers"},
 		{R"({"Type": "Map", "PlayerStart": {"Rotation": [0, 0, 0]}})", ": missing field 'PlayerStart.Location'"},
+		{R"({"Type": "Map", "PlayerStart": {"Location": [0, 1e39, 0]}})", ": PlayerStart.Location '1e+39' is out of range (at most 1048576 either way)"},
+		{R"({"Type": "Map", "PlayerStart": {"Location": [-1048577, 0, 0]}})",
+			": PlayerStart.Location '-1048577' is out of range (at most 1048576 either way)"},
+		{"{\"Type\": \"Map\", " + Start + ", \"Actors\": [" + GoodActor + R"(, {"Class": "/Script/LaunchTests.LaunchTestActor", "Location": [0, 0, 0], "Rotation": [0, 1e39, 0]}]})",
+			": Actors[1].Rotation '1e+39' is out of range (at most 1048576 either way)"},
+		{"{\"Type\": \"Map\", " + Start + ", \"Actors\": [" + GoodActor + ",\n" + R"({"Class": "/Script/LaunchTests.LaunchTestActor", "Location": [0, 0, 0], "Properties": {"bArmed\u0000junk": true}}]})",
+			":2: a NUL character (\\u0000) in a string"},
+		{"{\"Type\": \"Map\", " + Start + ", \"Actors\": [{\"Class\": \"" + OutsideClass + "\", \"Location\": [0, 0, 0]}]}",
+			": Actors[0]: class '" + OutsideClass + "' not found"},
 		{"{\"Type\": \"Map\", " + Start + ", \"Actors\": {}}", ": Actors must be an array, not an object"},
 		{"{\"Type\": \"Map\", " + Start + ", \"Actors\": [" + GoodActor + R"(, {"Class": "/Script/LaunchTests.Nobody", "Location": [0, 0, 0]}]})",
 			": Actors[1]: class '/Script/LaunchTests.Nobody' not found"},
@@ -114,4 +126,12 @@ TEST_F(MapLoadingTest, MissingMapsAreErrors)
 	EXPECT_EQ(Error, Project.GetContentDir() + PackagePath("Nowhere").substr(5) + ".json: cannot read the file");
 	EXPECT_FALSE(LoadMap("/Game/../Secrets", Error));
 	EXPECT_EQ(Error, "'/Game/../Secrets' is not a content path");
+	// Each segment is checked: none may be empty (an absolute part), "." or "..".
+	const std::string Outside = Project.Write("outside/Map.json", R"({"Type": "Map", "PlayerStart": {"Location": [0, 0, 0]}})");
+	for (const std::string& Name : {"/Game/" + Outside.substr(0, Outside.size() - 5), std::string("/Game/Maps//Arena"), std::string("/Game/./Arena"),
+			 std::string("/Game/Maps/"), std::string("/Game/")})
+	{
+		EXPECT_FALSE(LoadMap(Name, Error)) << Name;
+		EXPECT_EQ(Error, "'" + Name + "' is not a content path");
+	}
 }

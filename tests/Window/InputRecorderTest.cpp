@@ -1,6 +1,7 @@
 #include "InputRecorder.h"
 #include "WindowTestFiles.h"
 
+#include "Launch/InputLimits.h"
 #include "Launch/InputScript.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +91,8 @@ TEST(InputRecorderTest, FloatsReadBackExactly)
 		0.001f,
 		std::nextafter(1.f / 60.f, 1.f),
 		std::numeric_limits<float>::min(),
-		std::numeric_limits<float>::max(),
+		// The largest a script may give, just inside the bound.
+		std::nextafter(FInputLimits::MaxMagnitude, 0.f),
 		-123456.789f,
 		1e-7f,
 	};

@@ -1,5 +1,7 @@
 #include "UObject/ConstructorHelpers.h"
 
+#include "Misc/QuotedValue.h"
+
 void ConstructorHelpers::CheckIfIsInConstructor(const TCHAR* ObjectToFind)
 {
 	const FObjectInitializer* Current = FObjectInitializer::GetCurrent();
@@ -34,6 +36,6 @@ UClass* ConstructorHelpers::FindOrLoadClass(const TCHAR* PathName, UClass* BaseC
 	const FObjectInitializer* Current = FObjectInitializer::GetCurrent();
 	const UClass* ConstructedClass = Current ? Current->GetClass() : nullptr;
 	UE_LOG(LogUObjectGlobals, Error, "CDO Constructor (%s): Failed to find %s\n", ConstructedClass ? ConstructedClass->GetName().ToUtf8().c_str() : "None",
-		ClassPath.ToUtf8().c_str());
+		ShortenValue(ClassPath.ToUtf8()).c_str());
 	return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "UObject/UObjectGlobals.h"
 
+#include "Misc/QuotedValue.h"
 #include "UObject/Casts.h"
 #include "UObject/Package.h"
 
@@ -29,13 +30,13 @@ UPackage* LoadPackage(const FString& PackageName)
 	const FPackageLoader& Loader = GetPackageLoader();
 	if (!Loader)
 	{
-		UE_LOG(LogUObjectGlobals, Warning, "Failed to load package '%s': no content loader is set", PackageName.ToUtf8().c_str());
+		UE_LOG(LogUObjectGlobals, Warning, "Failed to load package %s: no content loader is set", QuoteValue(PackageName.ToUtf8()).c_str());
 		return nullptr;
 	}
 	UPackage* Package = Loader(PackageName);
 	if (!Package)
 	{
-		UE_LOG(LogUObjectGlobals, Warning, "Failed to load package '%s'", PackageName.ToUtf8().c_str());
+		UE_LOG(LogUObjectGlobals, Warning, "Failed to load package %s", QuoteValue(PackageName.ToUtf8()).c_str());
 	}
 	return Package;
 }
@@ -54,7 +55,7 @@ UObject* StaticLoadObject(UClass* ObjectClass, const FString& PathName)
 	if (!Loaded)
 	{
 		UE_LOG(LogUObjectGlobals, Warning, "Failed to find object '%s %s'", ObjectClass ? ObjectClass->GetName().ToUtf8().c_str() : "Object",
-			PathName.ToUtf8().c_str());
+			ShortenValue(PathName.ToUtf8()).c_str());
 	}
 	return Loaded;
 }

@@ -2,6 +2,8 @@
 
 #include "UObject/UnrealType.h"
 
+#include <algorithm>
+
 namespace
 {
 	// The constructions in progress on this thread, innermost last.
@@ -80,6 +82,14 @@ FObjectInitializer& FObjectInitializer::Get()
 FObjectInitializer* FObjectInitializer::GetCurrent()
 {
 	return InitializerStack.empty() ? nullptr : InitializerStack.back();
+}
+
+bool FObjectInitializer::IsDefaultObjectUnderConstruction(const UClass* Class)
+{
+	return std::any_of(InitializerStack.begin(), InitializerStack.end(), [Class](const FObjectInitializer* Initializer) {
+		const UObject* Object = Initializer->Obj;
+		return Object && Object->HasAnyFlags(RF_ClassDefaultObject) && Class->IsChildOf(Object->GetClass());
+	});
 }
 
 UObject* FObjectInitializer::CreateDefaultSubobject(UObject* Outer, FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired,

@@ -6,6 +6,23 @@
 #include <cmath>
 #include <cstring>
 
+namespace
+{
+	// Cells stay well inside int32, so that a neighbour's index cannot
+	// overflow; a location beyond any world (or not a number at all) still
+	// lands in an edge cell instead of in an undefined conversion.
+	int32 CellIndexOf(float Coordinate, float CellSize)
+	{
+		constexpr float MaxCell = 1073741824.f; // 2^30
+		const float Cell = std::floor(Coordinate / CellSize);
+		if (Cell >= -MaxCell && Cell <= MaxCell)
+		{
+			return static_cast<int32>(Cell);
+		}
+		return static_cast<int32>(Cell > 0.f ? MaxCell : -MaxCell);
+	}
+}
+
 void FPawnBlockingGrid::ResolveOverlaps(const TArray<UCapsuleComponent*>& Capsules)
 {
 	Build(Capsules);
@@ -48,8 +65,8 @@ void FPawnBlockingGrid::Build(const TArray<UCapsuleComponent*>& Capsules)
 	CellSize = FMath::Max(1.f, 2.f * MaxRadius);
 	for (FEntry& Entry : Unsorted)
 	{
-		Entry.CellX = static_cast<int32>(std::floor(Entry.Location.X / CellSize));
-		Entry.CellY = static_cast<int32>(std::floor(Entry.Location.Y / CellSize));
+		Entry.CellX = CellIndexOf(Entry.Location.X, CellSize);
+		Entry.CellY = CellIndexOf(Entry.Location.Y, CellSize);
 	}
 	SortIntoBuckets(Unsorted);
 }

@@ -1,6 +1,7 @@
 #include "BlueprintAsset.h"
 
 #include "JsonFile.h"
+#include "Misc/QuotedValue.h"
 #include "UObject/Package.h"
 
 bool FBlueprintAsset::Parse(const nlohmann::json& Root, std::string& OutError)
@@ -12,9 +13,8 @@ bool FBlueprintAsset::Parse(const nlohmann::json& Root, std::string& OutError)
 		return false;
 	}
 	ParentClass = StaticLoadClass(UObject::StaticClass(), FString(ParentPath));
-	if (!ParentClass)
+	if (!CheckParent(ParentPath, OutError))
 	{
-		OutError = "parent class '" + ParentPath + "' not found";
 		return false;
 	}
 	const auto Properties = Root.find("Properties");
@@ -24,6 +24,34 @@ bool FBlueprintAsset::Parse(const nlohmann::json& Root, std::string& OutError)
 	}
 	const auto ComponentList = Root.find("Components");
 	return ComponentList == Root.end() || ParseComponents(*ComponentList, OutError);
+}
+
+bool FBlueprintAsset::CheckParent(const std::string& ParentPath, std::string& OutError) const
+{
+	if (!ParentClass)
+	{
+		OutError = "parent class " + QuoteValue(ParentPath) + " not found";
+		return false;
+	}
+	// The parent's own construction asked for this Blueprint: making its class
+	// would run that construction again from inside itself.
+	if (FObjectInitializer::IsDefaultObjectUnderConstruction(ParentClass))
+	{
+		OutError = "parent class " + QuoteValue(ParentPath) + " is still being built: its default object's construction asks for this Blueprint";
+		return false;
+	}
+	int32 Depth = 0;
+	for (const UClass* Class = ParentClass; Class; Class = Class->GetSuperClass())
+	{
+		Depth += Class->IsNative() ? 0 : 1;
+	}
+	if (Depth >= MaxDepth)
+	{
+		OutError = "parent class " + QuoteValue(ParentPath) + " is " + std::to_string(Depth) + " Blueprints deep already; Blueprints stand at most "
+			+ std::to_string(MaxDepth) + " deep on each other";
+		return false;
+	}
+	return true;
 }
 
 bool FBlueprintAsset::ParseComponents(const nlohmann::json& ComponentList, std::string& OutError)
@@ -42,7 +70,7 @@ bool FBlueprintAsset::ParseComponents(const nlohmann::json& ComponentList, std::
 		const UObject* Subobject = ParentDefaults->GetDefaultSubobjectByName(Component.Name);
 		if (!Subobject)
 		{
-			OutError = Place + ": class " + ParentClass->GetName().ToUtf8() + " has no component '" + Name + "'";
+			OutError = Place + ": class " + ParentClass->GetName().ToUtf8() + " has no component " + QuoteValue(Name);
 			return false;
 		}
 		if (!Component.Values.Parse(Subobject->GetClass(), Values, false, Place, OutError))

@@ -16,6 +16,10 @@
 class FBlueprintAsset
 {
 public:
+	// How deep Blueprints may stand on each other, as parents or as the
+	// classes their values name: loading them nests once a level.
+	static constexpr int32 MaxDepth = 64;
+
 	// Resolves the parent class (loading a parent Blueprint if need be) and
 	// checks every value, so that Create cannot fail half-way.
 	bool Parse(const nlohmann::json& Root, std::string& OutError);
@@ -29,6 +33,7 @@ private:
 		FContentPropertyValues Values;
 	};
 
+	bool CheckParent(const std::string& ParentPath, std::string& OutError) const;
 	bool ParseComponents(const nlohmann::json& Components, std::string& OutError);
 
 	UClass* ParentClass = nullptr;

@@ -1,5 +1,6 @@
 #include "Launch/ConfigFile.h"
 
+#include "Misc/QuotedValue.h"
 #include "TextUtils.h"
 
 #include <algorithm>
@@ -34,6 +35,12 @@ bool FConfigFile::Parse(const std::string& Text, const std::string& InFileName, 
 
 bool FConfigFile::ParseLine(const std::string& Line, int32 LineNumber, FSection*& CurrentSection, std::string& OutError)
 {
+	std::string Reason;
+	if (!FTextUtils::CheckNoNul(Line, Reason))
+	{
+		OutError = FormatError(LineNumber, Reason);
+		return false;
+	}
 	const std::string_view Text = FTextUtils::Trim(Line);
 	if (Text.empty() || Text.front() == ';')
 	{
@@ -43,7 +50,7 @@ bool FConfigFile::ParseLine(const std::string& Line, int32 LineNumber, FSection*
 	{
 		if (Text.back() != ']')
 		{
-			OutError = FormatError(LineNumber, "unterminated section header '" + std::string(Text) + "'");
+			OutError = FormatError(LineNumber, "unterminated section header " + QuoteValue(Text));
 			return false;
 		}
 		const std::string_view Name = FTextUtils::Trim(Text.substr(1, Text.size() - 2));
@@ -58,7 +65,7 @@ bool FConfigFile::ParseLine(const std::string& Line, int32 LineNumber, FSection*
 	const size_t Equals = Text.find('=');
 	if (Equals == std::string_view::npos)
 	{
-		OutError = FormatError(LineNumber, "expected Key=Value, got '" + std::string(Text) + "'");
+		OutError = FormatError(LineNumber, "expected Key=Value, got " + QuoteValue(Text));
 		return false;
 	}
 	const bool bAppend = Text.front() == '+';
@@ -70,7 +77,7 @@ bool FConfigFile::ParseLine(const std::string& Line, int32 LineNumber, FSection*
 	}
 	if (!CurrentSection)
 	{
-		OutError = FormatError(LineNumber, "'" + Key + "' comes before any [Section] header");
+		OutError = FormatError(LineNumber, QuoteValue(Key) + " comes before any [Section] header");
 		return false;
 	}
 	if (!bAppend)

@@ -1,5 +1,6 @@
 #include "ConfigStruct.h"
 
+#include "Misc/QuotedValue.h"
 #include "TextUtils.h"
 
 namespace
@@ -74,17 +75,17 @@ bool FConfigStruct::Parse(const std::string& Text, std::string& OutError)
 		std::string Value;
 		if (Equals == std::string_view::npos || Name.empty())
 		{
-			OutError = "expected Name=Value, got '" + std::string(FTextUtils::Trim(Part)) + "'";
+			OutError = "expected Name=Value, got " + QuoteValue(FTextUtils::Trim(Part));
 			return false;
 		}
 		if (!Unquote(FTextUtils::Trim(Part.substr(Equals + 1)), Value))
 		{
-			OutError = "stray quote in the value of " + Name;
+			OutError = "stray quote in the value of " + ShortenValue(Name);
 			return false;
 		}
 		if (Find(Name))
 		{
-			OutError = "field " + Name + " given twice";
+			OutError = "field " + ShortenValue(Name) + " given twice";
 			return false;
 		}
 		Fields.emplace_back(Name, Value);

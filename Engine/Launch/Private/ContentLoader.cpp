@@ -4,6 +4,7 @@
 #include "JsonFile.h"
 #include "Log.h"
 #include "MapAsset.h"
+#include "Misc/QuotedValue.h"
 #include "TextUtils.h"
 #include "UObject/Package.h"
 
@@ -13,6 +14,29 @@
 namespace
 {
 	const std::string ContentRoot = "/Game/";
+
+	// The part of a package name after "/Game/", checked segment by segment
+	// before it becomes a file path: an empty segment (an absolute part, "//"),
+	// "." or ".." would lead out of the content folder, and a dot anywhere
+	// makes an object path, no package name.
+	bool IsRelativePackagePath(std::string_view Relative)
+	{
+		size_t Start = 0;
+		while (true)
+		{
+			const size_t Slash = std::min(Relative.find('/', Start), Relative.size());
+			const std::string_view Segment = Relative.substr(Start, Slash - Start);
+			if (Segment.empty() || Segment.find_first_of(std::string_view(".\0", 2)) != std::string_view::npos)
+			{
+				return false;
+			}
+			if (Slash == Relative.size())
+			{
+				return true;
+			}
+			Start = Slash + 1;
+		}
+	}
 
 	// The asset's "Type" must be the one the caller expects.
 	bool CheckAssetType(const nlohmann::json& Root, const char* Expected, std::string& OutError)
@@ -29,7 +53,7 @@ namespace
 		}
 		if (Type != Expected)
 		{
-			OutError = "is a \"" + Type + "\" asset, not a \"" + Expected + "\"";
+			OutError = "is a \"" + ShortenValue(Type) + "\" asset, not a \"" + Expected + "\"";
 			return false;
 		}
 		return true;
@@ -52,10 +76,7 @@ bool FContentLoader::GetAssetFile(const std::string& PackageName, std::string& O
 		return false;
 	}
 	const std::string Relative = PackageName.substr(ContentRoot.size());
-	const std::filesystem::path RelativePath(Relative);
-	// Object paths and folder escapes are no package names.
-	const bool bHasBadSegment = std::any_of(RelativePath.begin(), RelativePath.end(), [](const std::filesystem::path& Segment) { return Segment == ".."; });
-	if (Relative.empty() || Relative.back() == '/' || Relative.find('.') != std::string::npos || bHasBadSegment)
+	if (!IsRelativePackagePath(Relative))
 	{
 		return false;
 	}
@@ -77,7 +98,7 @@ UPackage* FContentLoader::LoadPackage(const FString& PackageName)
 	// A name the file system cannot even look up (too long, say) is as missing as any.
 	if (GetAssetFile(Name, File) && !std::filesystem::exists(File, Unreadable))
 	{
-		UE_LOG(LogContent, Warning, "%s: no such asset", File.c_str());
+		UE_LOG(LogContent, Warning, "%s: no such asset", ShortenValue(File).c_str());
 		return nullptr;
 	}
 	UPackage* Package = nullptr;
@@ -96,7 +117,7 @@ bool FContentLoader::LoadBlueprint(const std::string& PackageName, UPackage*& Ou
 	std::string File;
 	if (!GetAssetFile(PackageName, File))
 	{
-		OutError = "'" + PackageName + "' is not a content path (/Game/...)";
+		OutError = QuoteValue(PackageName) + " is not a content path (/Game/...)";
 		return false;
 	}
 	std::string Text;
@@ -109,6 +130,12 @@ bool FContentLoader::LoadBlueprintFromText(const std::string& PackageName, const
 	if (std::find(PackagesLoading.begin(), PackagesLoading.end(), PackageName) != PackagesLoading.end())
 	{
 		OutError = FileName + ": the parent classes of " + PackageName + " lead back to itself";
+		return false;
+	}
+	if (static_cast<int32>(PackagesLoading.size()) >= FBlueprintAsset::MaxDepth)
+	{
+		OutError = FileName + ": Blueprints stand more than " + std::to_string(FBlueprintAsset::MaxDepth)
+			+ " deep on each other here, as parents or as the classes their values name";
 		return false;
 	}
 	nlohmann::json Root;
@@ -129,16 +156,22 @@ bool FContentLoader::LoadBlueprintFromText(const std::string& PackageName, const
 	return true;
 }
 
-bool FContentLoader::LoadMap(UWorld& World, const std::string& MapName, FTransform& OutPlayerStart, std::string& OutError)
+bool FContentLoader::GetMapFile(const std::string& MapName, std::string& OutFile, std::string& OutError) const
 {
-	std::string File = MapName;
-	if (IsContentPath(MapName) && !GetAssetFile(MapName, File))
+	OutFile = MapName;
+	if (IsContentPath(MapName) && !GetAssetFile(MapName, OutFile))
 	{
-		OutError = "'" + MapName + "' is not a content path";
+		OutError = QuoteValue(MapName) + " is not a content path";
 		return false;
 	}
+	return true;
+}
+
+bool FContentLoader::LoadMap(UWorld& World, const std::string& MapName, FTransform& OutPlayerStart, std::string& OutError)
+{
+	std::string File;
 	std::string Text;
-	return FTextUtils::ReadFile(File, Text, OutError) && LoadMapFromText(World, Text, File, OutPlayerStart, OutError);
+	return GetMapFile(MapName, File, OutError) && FTextUtils::ReadFile(File, Text, OutError) && LoadMapFromText(World, Text, File, OutPlayerStart, OutError);
 }
 
 bool FContentLoader::LoadMapFromText(UWorld& World, const std::string& Text, const std::string& FileName, FTransform& OutPlayerStart, std::string& OutError)

@@ -1,6 +1,8 @@
 #include "ContentPropertyValues.h"
 
 #include "JsonFile.h"
+#include "Launch/InputLimits.h"
+#include "Misc/QuotedValue.h"
 
 #include <limits>
 
@@ -26,7 +28,7 @@ bool FContentPropertyValues::Parse(UClass* Class, const nlohmann::json& Json, bo
 		UProperty* Property = Class->FindPropertyByName(FName(Name.c_str(), FNAME_Find));
 		if (!Property)
 		{
-			OutError = ValuePlace + ": class " + NameOf(Class) + " has no property '" + Name + "'";
+			OutError = ValuePlace + ": class " + NameOf(Class) + " has no property " + QuoteValue(Name);
 			return false;
 		}
 		FValue Parsed;
@@ -78,8 +80,7 @@ bool FContentPropertyValues::ParseValue(UProperty* Property, const nlohmann::jso
 		{
 			return WrongType("a number");
 		}
-		OutValue.FloatValue = Json.get<float>();
-		return true;
+		return FJsonFile::ReadNumber(Json, FInputLimits::MaxMagnitude, Place, OutValue.FloatValue, OutError);
 	}
 	if (Cast<UIntProperty>(Property))
 	{
@@ -120,7 +121,7 @@ bool FContentPropertyValues::ParseClassValue(const nlohmann::json& Json, const s
 	UClass* Class = StaticLoadClass(UObject::StaticClass(), FString(Path));
 	if (!Class)
 	{
-		OutError = Place + ": class '" + Path + "' not found";
+		OutError = Place + ": class " + QuoteValue(Path) + " not found";
 		return false;
 	}
 	OutValue.ClassValue = Class;

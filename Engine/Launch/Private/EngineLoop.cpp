@@ -10,6 +10,7 @@
 #include "Launch/RunFiles.h"
 #include "Log.h"
 #include "Misc/PrimaryGameModule.h"
+#include "Misc/QuotedValue.h"
 #include "Modules/ModuleManager.h"
 
 #include <algorithm>
@@ -43,6 +44,17 @@ namespace
 	std::string WorldNameOf(const std::string& MapName)
 	{
 		return fs::path(MapName).stem().string();
+	}
+
+	fs::path EngineConfigPath(const FProjectDescriptor& Project)
+	{
+		return fs::path(Project.GetProjectDir()) / "Config" / "DefaultEngine.ini";
+	}
+
+	// " (Setting at FILE:LINE)" after a message about a configured value; nothing for a default.
+	std::string SetAt(const char* Setting, const std::string& Place)
+	{
+		return Place.empty() ? std::string() : std::string(" (") + Setting + " at " + Place + ")";
 	}
 }
 
@@ -99,7 +111,7 @@ bool FEngineLoop::ReadConfig(std::string& OutError)
 	FConfigFile EngineConfig;
 	FConfigFile InputConfig;
 	bool bFound = false;
-	if (!ReadOptionalConfig(ConfigDir / "DefaultEngine.ini", EngineConfig, bFound, OutError) ||
+	if (!ReadOptionalConfig(EngineConfigPath(Project), EngineConfig, bFound, OutError) ||
 		(bFound && (!MapsSettings.Read(EngineConfig, OutError) || !GarbageCollectionSettings.Read(EngineConfig, OutError))))
 	{
 		return false;
@@ -121,9 +133,28 @@ bool FEngineLoop::CheckContentErrors(std::string& OutError) const
 	return true;
 }
 
+bool FEngineLoop::CheckDefaultMap(std::string& OutError) const
+{
+	std::string File;
+	std::string Reason;
+	std::error_code Missing;
+	if (!ContentLoader->GetMapFile(MapsSettings.GameDefaultMap, File, Reason))
+	{
+		OutError = MapsSettings.GameDefaultMapPlace + ": GameDefaultMap " + Reason;
+		return false;
+	}
+	if (!fs::exists(File, Missing))
+	{
+		OutError = MapsSettings.GameDefaultMapPlace + ": GameDefaultMap " + QuoteValue(MapsSettings.GameDefaultMap) + " names no map: " + File + " does not exist";
+		return false;
+	}
+	return true;
+}
+
 UClass* FEngineLoop::FindGameModeClass(std::string& OutError) const
 {
 	const std::string& Path = MapsSettings.GlobalDefaultGameMode;
+	const std::string Place = SetAt("GlobalDefaultGameMode", MapsSettings.GlobalDefaultGameModePlace);
 	UClass* GameModeClass = Cast<UClass>(StaticFindObject(UClass::StaticClass(), FString(Path)));
 	if (!GameModeClass)
 	{
@@ -131,12 +162,12 @@ UClass* FEngineLoop::FindGameModeClass(std::string& OutError) const
 	}
 	if (!GameModeClass)
 	{
-		OutError = "game mode class '" + Path + "' not found";
+		OutError = "game mode class " + QuoteValue(Path) + " not found" + Place;
 		return nullptr;
 	}
 	if (!GameModeClass->IsChildOf(AGameModeBase::StaticClass()))
 	{
-		OutError = "game mode class '" + Path + "' does not derive from GameModeBase";
+		OutError = "game mode class " + QuoteValue(Path) + " does not derive from GameModeBase" + Place;
 		return nullptr;
 	}
 	return GameModeClass;
@@ -147,7 +178,11 @@ bool FEngineLoop::Init(const std::string& MapName, std::string& OutError)
 	const std::string Map = MapName.empty() ? MapsSettings.GameDefaultMap : MapName;
 	if (Map.empty())
 	{
-		OutError = "no map given and no GameDefaultMap in Config/DefaultEngine.ini";
+		OutError = "no map given and no GameDefaultMap in Config/DefaultEngine.ini (" + EngineConfigPath(Project).string() + ")";
+		return false;
+	}
+	if (MapName.empty() && !CheckDefaultMap(OutError))
+	{
 		return false;
 	}
 	UClass* GameModeClass = FindGameModeClass(OutError);

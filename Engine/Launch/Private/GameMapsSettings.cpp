@@ -1,6 +1,7 @@
 #include "Launch/GameMapsSettings.h"
 
 #include "Launch/ConfigFile.h"
+#include "Misc/QuotedValue.h"
 #include "TextUtils.h"
 
 bool FGameMapsSettings::Read(const FConfigFile& Config, std::string& OutError)
@@ -12,13 +13,15 @@ bool FGameMapsSettings::Read(const FConfigFile& Config, std::string& OutError)
 	}
 	for (const FConfigFile::FEntry& Entry : Section->Entries)
 	{
-		std::string* Setting = Entry.Key == "GlobalDefaultGameMode" ? &GlobalDefaultGameMode : Entry.Key == "GameDefaultMap" ? &GameDefaultMap : nullptr;
+		const bool bGameMode = Entry.Key == "GlobalDefaultGameMode";
+		std::string* Setting = bGameMode ? &GlobalDefaultGameMode : Entry.Key == "GameDefaultMap" ? &GameDefaultMap : nullptr;
 		if (!Setting)
 		{
-			OutError = Config.FormatError(Entry.Line, "unknown setting '" + Entry.Key + "' in [" + SectionName + "]");
+			OutError = Config.FormatError(Entry.Line, "unknown setting " + QuoteValue(Entry.Key) + " in [" + SectionName + "]");
 			return false;
 		}
 		*Setting = std::string(FTextUtils::StripQuotes(Entry.Value));
+		(bGameMode ? GlobalDefaultGameModePlace : GameDefaultMapPlace) = Config.GetFileName() + ":" + std::to_string(Entry.Line);
 		if (Setting->empty())
 		{
 			OutError = Config.FormatError(Entry.Line, Entry.Key + " is empty");

@@ -2,6 +2,8 @@
 
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
+#include "Launch/InputLimits.h"
+#include "Misc/QuotedValue.h"
 #include "TextUtils.h"
 
 #include <algorithm>
@@ -52,7 +54,7 @@ bool FInputScript::Parse(const std::string& Text, const std::string& FileName, s
 		FEvent Event;
 		bool bIsEvent = false;
 		std::string Reason;
-		if (!ParseLine(Line, Event, bIsEvent, Reason))
+		if (!FTextUtils::CheckNoNul(Line, Reason) || !ParseLine(Line, Event, bIsEvent, Reason))
 		{
 			OutError = FileName + ":" + std::to_string(LineNumber) + ": " + Reason;
 			return false;
@@ -78,13 +80,13 @@ bool FInputScript::ParseLine(const std::string& Line, FEvent& OutEvent, bool& bO
 	}
 	if (!FTextUtils::ParseInt(Words[0], OutEvent.Frame) || OutEvent.Frame < 0)
 	{
-		OutReason = "bad frame number '" + Words[0] + "' (a whole number from 0)";
+		OutReason = "bad frame number " + QuoteValue(Words[0]) + " (a whole number from 0)";
 		return false;
 	}
 	const FVerb* Verb = Words.size() > 1 ? FindVerb(Words[1]) : nullptr;
 	if (!Verb)
 	{
-		OutReason = Words.size() > 1 ? "unknown event '" + Words[1] + "' (down, up, axis, pause, resume or dt)" : std::string("missing event after the frame number");
+		OutReason = Words.size() > 1 ? "unknown event " + QuoteValue(Words[1]) + " (down, up, axis, pause, resume or dt)" : std::string("missing event after the frame number");
 		return false;
 	}
 	OutEvent.Type = Verb->Type;
@@ -99,23 +101,10 @@ bool FInputScript::ParseLine(const std::string& Line, FEvent& OutEvent, bool& bO
 	case EEventType::KeyUp:
 		return ParseKey(Words[2], false, OutEvent.Key, OutReason);
 	case EEventType::Axis:
-		if (!ParseKey(Words[2], true, OutEvent.Key, OutReason))
-		{
-			return false;
-		}
-		if (!FTextUtils::ParseFloat(Words[3], OutEvent.Value))
-		{
-			OutReason = "axis value '" + Words[3] + "' is not a number";
-			return false;
-		}
-		return true;
+		return ParseKey(Words[2], true, OutEvent.Key, OutReason)
+			&& FInputLimits::ParseNumber(Words[3], FInputLimits::MaxMagnitude, "axis value", OutEvent.Value, OutReason);
 	case EEventType::DeltaTime:
-		if (!FTextUtils::ParseFloat(Words[2], OutEvent.Value) || OutEvent.Value <= 0.f || !FTextUtils::ParseFloat(Words[2], OutEvent.Seconds))
-		{
-			OutReason = "frame time '" + Words[2] + "' is not a positive number of seconds";
-			return false;
-		}
-		return true;
+		return FInputLimits::ParseDeltaSeconds(Words[2], "frame time", OutEvent.Value, OutEvent.Seconds, OutReason);
 	case EEventType::Pause:
 	case EEventType::Resume:
 		return true;
@@ -128,13 +117,13 @@ bool FInputScript::ParseKey(const std::string& Name, bool bAnalog, FKey& OutKey,
 	const FName KeyName(Name.c_str());
 	if (!EKeys::IsKnownKeyName(KeyName))
 	{
-		OutReason = "unknown key name '" + Name + "'";
+		OutReason = "unknown key name " + QuoteValue(Name);
 		return false;
 	}
 	OutKey = FKey(KeyName);
 	if (OutKey.IsAxis() != bAnalog)
 	{
-		OutReason = bAnalog ? "'" + Name + "' is no analog key; use down and up" : "'" + Name + "' is an analog key; use axis";
+		OutReason = QuoteValue(Name) + (bAnalog ? " is no analog key; use down and up" : " is an analog key; use axis");
 		return false;
 	}
 	return true;

@@ -3,7 +3,8 @@
 #include "ConfigStruct.h"
 #include "GameFramework/PlayerInput.h"
 #include "Launch/ConfigFile.h"
-#include "TextUtils.h"
+#include "Launch/InputLimits.h"
+#include "Misc/QuotedValue.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -30,7 +31,7 @@ namespace
 			{
 				if (std::find(AllowedFields.begin(), AllowedFields.end(), Field) == AllowedFields.end())
 				{
-					OutReason = "unknown field " + Prefix + Field;
+					OutReason = "unknown field " + Prefix + ShortenValue(Field);
 					return false;
 				}
 			}
@@ -68,7 +69,7 @@ namespace
 			}
 			if (!EKeys::IsKnownKeyName(KeyName))
 			{
-				OutReason = "unknown key name '" + KeyName.ToUtf8() + "'";
+				OutReason = "unknown key name " + QuoteValue(KeyName.ToUtf8());
 				return false;
 			}
 			OutKey = FKey(KeyName);
@@ -83,12 +84,7 @@ namespace
 			{
 				return !bRequired;
 			}
-			if (!FTextUtils::ParseFloat(*Text, OutValue))
-			{
-				OutReason = Prefix + Field + " '" + *Text + "' is not a number";
-				return false;
-			}
-			return true;
+			return FInputLimits::ParseNumber(*Text, FInputLimits::MaxMagnitude, Prefix + Field, OutValue, OutReason);
 		}
 
 		bool ReadBool(const char* Field, bool& OutValue, std::string& OutReason) const
@@ -103,7 +99,7 @@ namespace
 				OutValue = *Text == "True" || *Text == "true";
 				return true;
 			}
-			OutReason = Prefix + Field + " '" + *Text + "' is neither True nor False";
+			OutReason = Prefix + Field + " " + QuoteValue(*Text) + " is neither True nor False";
 			return false;
 		}
 
@@ -220,12 +216,12 @@ bool FInputSettingsReader::Read(const FConfigFile& Config, UInputSettings& Setti
 		}
 		else
 		{
-			OutError = Config.FormatError(Entry.Line, "unknown setting '" + Entry.Key + "' in [" + SectionName + "]");
+			OutError = Config.FormatError(Entry.Line, "unknown setting " + QuoteValue(Entry.Key) + " in [" + SectionName + "]");
 			return false;
 		}
 		if (!bRead)
 		{
-			OutError = Config.FormatError(Entry.Line, Reason + " in +" + Entry.Key + "=" + Entry.Value);
+			OutError = Config.FormatError(Entry.Line, Reason + " in +" + ShortenValue(Entry.Key + "=" + Entry.Value));
 			return false;
 		}
 	}

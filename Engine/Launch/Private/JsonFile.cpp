@@ -1,8 +1,11 @@
 #include "JsonFile.h"
 
+#include "Launch/InputLimits.h"
+#include "Misc/QuotedValue.h"
 #include "TextUtils.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -12,12 +15,34 @@ namespace
 		return 1 + static_cast<int32>(std::count(Text.begin(), Text.begin() + static_cast<std::ptrdiff_t>(End), '\n'));
 	}
 
+	// The library quotes the text it stopped at whole ("last read: '...'",
+	// "number overflow parsing '...'"); it is cut as every value in a message is.
+	std::string ShortenLibraryToken(const std::string& Message)
+	{
+		for (const char* Anchor : {"last read: '", "parsing '"})
+		{
+			const size_t Start = Message.find(Anchor);
+			if (Start == std::string::npos)
+			{
+				continue;
+			}
+			const size_t TokenStart = Start + std::strlen(Anchor);
+			const size_t Expected = Message.rfind("'; expected");
+			const size_t TokenEnd = Expected != std::string::npos && Expected >= TokenStart ? Expected : Message.rfind('\'');
+			if (TokenEnd != std::string::npos && TokenEnd >= TokenStart)
+			{
+				return Message.substr(0, TokenStart) + ShortenValue(std::string_view(Message).substr(TokenStart, TokenEnd - TokenStart)) + Message.substr(TokenEnd);
+			}
+		}
+		return Message;
+	}
+
 	// "[json.exception.out_of_range.406] number overflow ...": the reason after the library's prefix.
 	std::string LibraryReason(const nlohmann::json::exception& Error)
 	{
 		const std::string Message = Error.what();
 		const size_t PrefixEnd = Message.find("] ");
-		return PrefixEnd == std::string::npos ? Message : Message.substr(PrefixEnd + 2);
+		return ShortenLibraryToken(PrefixEnd == std::string::npos ? Message : Message.substr(PrefixEnd + 2));
 	}
 
 	// The library's message carries its own prefix and position; keep the reason.
@@ -26,7 +51,27 @@ namespace
 		const std::string Message = Error.what();
 		const size_t Column = Message.find("column ");
 		const size_t Colon = Message.find(": ", Column == std::string::npos ? 0 : Column);
-		return Colon == std::string::npos ? Message : Message.substr(Colon + 2);
+		return ShortenLibraryToken(Colon == std::string::npos ? Message : Message.substr(Colon + 2));
+	}
+
+	// The first "\u0000" escape of a parsed document, or npos: a NUL inside a
+	// name would silently end it where the engine reads it. A backslash that
+	// an odd run of backslashes ends is an escape; outside strings there are none.
+	size_t FindNulEscape(const std::string& Text)
+	{
+		for (size_t Found = Text.find("\\u0000"); Found != std::string::npos; Found = Text.find("\\u0000", Found + 1))
+		{
+			size_t Backslashes = 1;
+			while (Found >= Backslashes && Text[Found - Backslashes] == '\\')
+			{
+				++Backslashes;
+			}
+			if (Backslashes % 2 == 1)
+			{
+				return Found;
+			}
+		}
+		return std::string::npos;
 	}
 }
 
@@ -59,6 +104,12 @@ bool FJsonFile::Parse(const std::string& Text, const std::string& FileName, nloh
 		OutError = FileName + ": malformed JSON: " + LibraryReason(Error);
 		return false;
 	}
+	const size_t Nul = FindNulEscape(Text);
+	if (Nul != std::string::npos)
+	{
+		OutError = FileName + ":" + std::to_string(LineOfByte(Text, Nul)) + ": a NUL character (\\u0000) in a string: names, paths and values are text";
+		return false;
+	}
 	return true;
 }
 
@@ -74,7 +125,7 @@ bool FJsonFile::CheckObject(const nlohmann::json& Object, std::initializer_list<
 		const std::string& Field = Item.key();
 		if (std::none_of(Allowed.begin(), Allowed.end(), [&Field](const char* Name) { return Field == Name; }))
 		{
-			OutError = "unknown field '" + JoinPlace(Place, Field) + "'";
+			OutError = "unknown field " + QuoteValue(JoinPlace(Place, Field));
 			return false;
 		}
 	}
@@ -88,7 +139,7 @@ bool FJsonFile::ReadString(const nlohmann::json& Object, const char* Field, bool
 	{
 		if (bRequired)
 		{
-			OutError = "missing field '" + JoinPlace(Place, Field) + "'";
+			OutError = "missing field " + QuoteValue(JoinPlace(Place, Field));
 		}
 		return !bRequired;
 	}
@@ -101,21 +152,39 @@ bool FJsonFile::ReadString(const nlohmann::json& Object, const char* Field, bool
 	return true;
 }
 
-bool FJsonFile::ReadVector(const nlohmann::json& Value, const std::string& Place, FVector& OutVector, std::string& OutError)
+bool FJsonFile::ReadNumber(const nlohmann::json& Value, float Limit, const std::string& Place, float& OutValue, std::string& OutError)
+{
+	if (!FInputLimits::CheckRange(Value.get<double>(), Limit, Place, Value.dump(), OutError))
+	{
+		return false;
+	}
+	OutValue = Value.get<float>();
+	return true;
+}
+
+bool FJsonFile::ReadVector(const nlohmann::json& Value, float Limit, const std::string& Place, FVector& OutVector, std::string& OutError)
 {
 	if (!Value.is_array() || Value.size() != 3 || !std::all_of(Value.begin(), Value.end(), [](const nlohmann::json& Item) { return Item.is_number(); }))
 	{
 		OutError = Place + " must be a list of three numbers";
 		return false;
 	}
-	OutVector = FVector(Value[0].get<float>(), Value[1].get<float>(), Value[2].get<float>());
+	float Components[3];
+	for (size_t Index = 0; Index < 3; ++Index)
+	{
+		if (!ReadNumber(Value[Index], Limit, Place, Components[Index], OutError))
+		{
+			return false;
+		}
+	}
+	OutVector = FVector(Components[0], Components[1], Components[2]);
 	return true;
 }
 
 bool FJsonFile::ReadRotator(const nlohmann::json& Value, const std::string& Place, FRotator& OutRotator, std::string& OutError)
 {
 	FVector Degrees;
-	if (!ReadVector(Value, Place, Degrees, OutError))
+	if (!ReadVector(Value, FInputLimits::MaxMagnitude, Place, Degrees, OutError))
 	{
 		return false;
 	}
@@ -146,5 +215,6 @@ std::string FJsonFile::DescribeType(const nlohmann::json& Value)
 
 std::string FJsonFile::JoinPlace(const std::string& Place, const std::string& Field)
 {
-	return Place.empty() ? Field : Place + "." + Field;
+	const std::string Shown = ShortenValue(Field);
+	return Place.empty() ? Shown : Place + "." + Shown;
 }

@@ -2,6 +2,8 @@
 
 #include "Engine/World.h"
 #include "JsonFile.h"
+#include "Launch/InputLimits.h"
+#include "Misc/QuotedValue.h"
 
 bool FMapAsset::Parse(const nlohmann::json& Root, std::string& OutError)
 {
@@ -46,13 +48,13 @@ bool FMapAsset::ParsePlacement(const nlohmann::json& Object, const std::string& 
 	const auto Location = Object.find("Location");
 	if (Location == Object.end())
 	{
-		OutError = "missing field '" + Place + ".Location'";
+		OutError = "missing field " + QuoteValue(Place + ".Location");
 		return false;
 	}
 	FVector NewLocation;
 	FRotator NewRotation;
 	const auto Rotation = Object.find("Rotation");
-	if (!FJsonFile::ReadVector(*Location, Place + ".Location", NewLocation, OutError)
+	if (!FJsonFile::ReadVector(*Location, FInputLimits::MaxCoordinate, Place + ".Location", NewLocation, OutError)
 		|| (Rotation != Object.end() && !FJsonFile::ReadRotator(*Rotation, Place + ".Rotation", NewRotation, OutError)))
 	{
 		return false;
@@ -72,17 +74,17 @@ bool FMapAsset::ParseActor(const nlohmann::json& Actor, const std::string& Place
 	OutEntry.Class = StaticLoadClass(UObject::StaticClass(), FString(ClassPath));
 	if (!OutEntry.Class)
 	{
-		OutError = Place + ": class '" + ClassPath + "' not found";
+		OutError = Place + ": class " + QuoteValue(ClassPath) + " not found";
 		return false;
 	}
 	if (!OutEntry.Class->IsChildOf(AActor::StaticClass()))
 	{
-		OutError = Place + ": class '" + ClassPath + "' is not an actor class";
+		OutError = Place + ": class " + QuoteValue(ClassPath) + " is not an actor class";
 		return false;
 	}
 	if (OutEntry.Class->HasAnyClassFlags(CLASS_Abstract))
 	{
-		OutError = Place + ": class '" + ClassPath + "' is abstract";
+		OutError = Place + ": class " + QuoteValue(ClassPath) + " is abstract";
 		return false;
 	}
 	const auto Properties = Actor.find("Properties");

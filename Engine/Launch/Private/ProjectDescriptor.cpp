@@ -2,6 +2,7 @@
 
 #include "JsonFile.h"
 #include "Misc/PrimaryGameModule.h"
+#include "Misc/QuotedValue.h"
 #include "Modules/ModuleManager.h"
 
 #include <algorithm>
@@ -72,12 +73,12 @@ namespace
 		// A game program loads runtime modules only; anything else cannot be served.
 		if (OutModule.Type != "Runtime")
 		{
-			OutError = Place + ": module type '" + OutModule.Type + "' is not supported (Runtime expected)";
+			OutError = Place + ": module type " + QuoteValue(OutModule.Type) + " is not supported (Runtime expected)";
 			return false;
 		}
 		if (std::find(LoadingPhases.begin(), LoadingPhases.end(), OutModule.LoadingPhase) == LoadingPhases.end())
 		{
-			OutError = Place + ": unknown loading phase '" + OutModule.LoadingPhase + "'";
+			OutError = Place + ": unknown loading phase " + QuoteValue(OutModule.LoadingPhase);
 			return false;
 		}
 		OutModule.Name = FName(Name.c_str());
@@ -98,12 +99,12 @@ bool FProjectDescriptor::Locate(const std::string& Given, std::string& OutFilePa
 		}
 		if (!fs::is_directory(Given, Error))
 		{
-			OutError = "project '" + Given + "' not found";
+			OutError = "project " + QuoteValue(Given) + " not found";
 			return false;
 		}
 		if (!FindProjectInFolder(Given, Found))
 		{
-			OutError = "no " + ProjectFileDescription() + " in '" + Given + "'";
+			OutError = "no " + ProjectFileDescription() + " in " + QuoteValue(Given);
 			return false;
 		}
 		OutFilePath = Found.string();
@@ -179,7 +180,7 @@ bool FProjectDescriptor::LoadModules(std::string& OutError) const
 		{
 			if (Module.LoadingPhase == Phase && !FModuleManager::Instance().LoadModule(Module.Name))
 			{
-				OutError = FilePath + ": module '" + Module.Name.ToUtf8() + "' could not be loaded";
+				OutError = FilePath + ": module " + QuoteValue(Module.Name.ToUtf8()) + " could not be loaded";
 				return false;
 			}
 		}

@@ -67,35 +67,21 @@ std::vector<std::string> FTextUtils::SplitWords(std::string_view Text)
 	return Words;
 }
 
-namespace
-{
-	template <typename TValue>
-	bool ParseFiniteNumber(std::string_view Text, TValue& OutValue)
-	{
-		// from_chars refuses a leading '+', which people write in front of scales.
-		if (!Text.empty() && Text.front() == '+')
-		{
-			Text.remove_prefix(1);
-		}
-		TValue Value = 0;
-		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-		if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() || !std::isfinite(Value))
-		{
-			return false;
-		}
-		OutValue = Value;
-		return true;
-	}
-}
-
 bool FTextUtils::ParseFloat(std::string_view Text, float& OutValue)
 {
-	return ParseFiniteNumber(Text, OutValue);
-}
-
-bool FTextUtils::ParseFloat(std::string_view Text, double& OutValue)
-{
-	return ParseFiniteNumber(Text, OutValue);
+	// from_chars refuses a leading '+', which people write in front of scales.
+	if (!Text.empty() && Text.front() == '+')
+	{
+		Text.remove_prefix(1);
+	}
+	float Value = 0.f;
+	const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+	if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() || !std::isfinite(Value))
+	{
+		return false;
+	}
+	OutValue = Value;
+	return true;
 }
 
 bool FTextUtils::ParseInt(std::string_view Text, int32& OutValue)
@@ -107,6 +93,16 @@ bool FTextUtils::ParseInt(std::string_view Text, int32& OutValue)
 		return false;
 	}
 	OutValue = Value;
+	return true;
+}
+
+bool FTextUtils::CheckNoNul(std::string_view Line, std::string& OutReason)
+{
+	if (Line.find('\0') != std::string_view::npos)
+	{
+		OutReason = "a NUL byte in the line: names, keys and values are text";
+		return false;
+	}
 	return true;
 }
 

@@ -14,8 +14,10 @@ struct FTextUtils
 	static std::vector<std::string> SplitWords(std::string_view Text);
 	// The whole text as a number; false for anything else, trailing junk included.
 	static bool ParseFloat(std::string_view Text, float& OutValue);
-	static bool ParseFloat(std::string_view Text, double& OutValue);
 	static bool ParseInt(std::string_view Text, int32& OutValue);
+	// False, with the reason, when a line of a text file holds a NUL byte,
+	// which would silently end any name or key read from it.
+	static bool CheckNoNul(std::string_view Line, std::string& OutReason);
 	// Text without one pair of surrounding double quotes, if it has them.
 	static std::string_view StripQuotes(std::string_view Text);
 	// A regular file's whole contents; false, with "PATH: cannot read the file" and the reason

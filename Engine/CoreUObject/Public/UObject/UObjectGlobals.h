@@ -29,6 +29,10 @@ public:
 	static FObjectInitializer& Get();
 	// The same, or null outside any construction.
 	static FObjectInitializer* GetCurrent();
+	// True while the default object of Class, or of a class it derives from,
+	// is being constructed on this thread: an object of Class made now would
+	// run that construction again from inside itself.
+	static bool IsDefaultObjectUnderConstruction(const UClass* Class);
 
 	UObject* CreateDefaultSubobject(UObject* Outer, FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired,
 		bool bIsAbstract, bool bIsTransient) const;

@@ -27,6 +27,10 @@ public:
 	// asset is missing, malformed or not a Blueprint.
 	UPackage* LoadPackage(const FString& PackageName);
 
+	// The file of the map MapName: a "/Game/" path's asset file, or MapName
+	// itself; false, with the reason, for a "/Game/" path that is no content path.
+	bool GetMapFile(const std::string& MapName, std::string& OutFile, std::string& OutError) const;
+
 	// Opens the map MapName (a "/Game/" path or a file path) into World. The
 	// whole map is checked first: on an error nothing is spawned and
 	// OutError names the file and the problem.

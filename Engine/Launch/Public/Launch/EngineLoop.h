@@ -50,6 +50,8 @@ public:
 private:
 	bool ReadConfig(std::string& OutError);
 	bool CheckContentErrors(std::string& OutError) const;
+	// The configured map must be one, with the place of the setting named when it is not.
+	bool CheckDefaultMap(std::string& OutError) const;
 	UClass* FindGameModeClass(std::string& OutError) const;
 	void ConditionalCollectGarbage(float DeltaSeconds);
 

@@ -15,4 +15,7 @@ public:
 
 	std::string GlobalDefaultGameMode = "/Script/Engine.GameModeBase";
 	std::string GameDefaultMap;
+	// Where each was set, "FILE:LINE", for the messages about a bad one; empty while it keeps its default.
+	std::string GlobalDefaultGameModePlace;
+	std::string GameDefaultMapPlace;
 };
