@@ -228,3 +228,94 @@ TEST(BadInputScenarioTest, AFinishedRunReplacesAnExistingTraceWholeAndKeepsItsPe
 	Expected[Trace.string()] = Run.TraceText;
 	EXPECT_TRUE(Scratch.Snapshot() == Expected);
 }
+
+// Content that leads out of the content folder, back into a class still being
+// built or too deep; numbers the world cannot hold; NUL bytes in names; huge
+// values; configured classes and maps that are wrong: each is refused before
+// the first frame, named with its file (and line), briefly, and every input
+// stays as it was.
+TEST(BadInputScenarioTest, ContentNumbersNamesAndConfigurationAreCheckedWhereTheyStand)
+{
+	using namespace std::string_literals;
+	const std::vector<std::string> Headless = {"--headless", "--project", "$D", "--map", "$D/m.json", "--frames", "30"};
+	const std::vector<std::string> DefaultMap = {"--headless", "--project", "$D", "--frames", "30"};
+	const std::string Start = R"("Type": "Map", "PlayerStart": {"Location": [0, 0, 100]})";
+	const std::string Enemy = "/Game/OrvaniCPP/Blueprints/Enemy.Enemy_C";
+	const std::string EngineIni = "Config/DefaultEngine.ini";
+	const std::string MapsSection = "[/Script/EngineSettings.GameMapsSettings]\n";
+	const struct
+	{
+		std::vector<std::string> Base;
+		std::vector<std::string> Arguments;
+		std::vector<std::pair<std::string, std::string>> Files; // relative path, text ("$D" expanded)
+		std::string Message;
+		int ChainLength = 0; // Content/Chain/BP0 .. BP<N-1>, each the parent of the next
+	} Cases[] = {
+		{Headless, {}, {{"Content/OrvaniCPP/Blueprints/OrvaniCharacter.json", R"({"Type": "Blueprint", "ParentClass": "/Script/quon.quonGameMode"})"}},
+			"$D/Content/OrvaniCPP/Blueprints/OrvaniCharacter.json: parent class '/Script/quon.quonGameMode' is still being built"},
+		{Headless, {"--map", "$D/deep.json"}, {{"deep.json", "{" + Start + R"(, "Actors": [{"Class": "/Game/Chain/BP9999.BP9999_C", "Location": [0, 0, 100]}]})"}},
+			"Content/Chain/BP9935.json: Blueprints stand more than 64 deep on each other here", 10000},
+		{Headless, {"--map", "$D/far.json"}, {{"far.json", R"({"Type": "Map", "PlayerStart": {"Location": [0, 0, 1e39]}})"}},
+			"$D/far.json: PlayerStart.Location '1e+39' is out of range (at most 1048576 either way)"},
+		{Headless, {"--map", "$D/turn.json"}, {{"turn.json", "{" + Start + R"(, "Actors": [{"Class": ")" + Enemy + R"(", "Location": [0, 0, 100], "Rotation": [0, 1e39, 0]}]})"}},
+			"$D/turn.json: Actors[0].Rotation '1e+39' is out of range (at most 1048576 either way)"},
+		{Headless, {"--dt", "1e30"}, {}, "--dt '1e30' is longer than the longest frame (1 second)"},
+		{Headless, {"--input", "$D/axis.input"}, {{"axis.input", "0 down W\n5 axis MouseX 1e38\n"}}, "$D/axis.input:2: axis value '1e38' is out of range"},
+		{Headless, {"--input", "$D/dt.input"}, {{"dt.input", "0 dt 5\n"}}, "$D/dt.input:1: frame time '5' is longer than the longest frame (1 second)"},
+		{Headless, {}, {{"Config/DefaultInput.ini", "[/Script/Engine.InputSettings]\n+AxisMappings=(AxisName=\"Turn\",Key=MouseX,Scale=3e38)\n"}},
+			"$D/Config/DefaultInput.ini:2: Scale '3e38' is out of range (at most 1048576 either way)"},
+		{Headless, {"--map", "/Game/$D/Evil"}, {{"Evil.json", "{" + Start + "}"}}, "'/Game/$D/Evil' is not a content path"},
+		{Headless, {"--map", "$D/evil-class.json"},
+			{{"Evil.json", R"({"Type": "Blueprint", "ParentClass": "/Script/quon.npcCharacter"})"},
+				{"evil-class.json", "{" + Start + R"(, "Actors": [{"Class": "/Game/$D/Evil.Evil_C", "Location": [0, 0, 100]}]})"}},
+			"$D/evil-class.json: Actors[0]: class '/Game/$D/Evil.Evil_C' not found"},
+		{Headless, {"--map", "$D/nul.json"},
+			{{"nul.json", "{" + Start + ",\n\"Actors\": [{\"Class\": \"" + Enemy + "\", \"Location\": [0, 0, 100],\n\"Properties\": {\"IsEnemy\\u0000junk\": true}}]}"}},
+			"$D/nul.json:3: a NUL character (\\u0000) in a string"},
+		{Headless, {"--input", "$D/nul.input"}, {{"nul.input", "0 down W\0junk\n"s}}, "$D/nul.input:1: a NUL byte in the line"},
+		{Headless, {"--map", "$D/huge.json"}, {{"huge.json", "{" + Start + R"(, "Actors": [{"Class": ")" + std::string(5 << 20, 'x') + R"(", "Location": [0, 0, 0]}]})"}},
+			"$D/huge.json: Actors[0]: class '" + std::string(100, 'x') + "...' (5242880 bytes) not found"},
+		{Headless, {}, {{EngineIni, MapsSection + "GlobalDefaultGameMode=/Script/quon.NoMode\n"}},
+			"game mode class '/Script/quon.NoMode' not found (GlobalDefaultGameMode at $D/Config/DefaultEngine.ini:2)"},
+		{Headless, {}, {{EngineIni, MapsSection + "GameDefaultMap=/Game/Maps/Arena\nGlobalDefaultGameMode=/Script/quon.quonCharacter\n"}},
+			"game mode class '/Script/quon.quonCharacter' does not derive from GameModeBase (GlobalDefaultGameMode at $D/Config/DefaultEngine.ini:3)"},
+		{DefaultMap, {}, {{EngineIni, MapsSection + "GlobalDefaultGameMode=/Script/quon.quonGameMode\nGameDefaultMap=/Game/Maps/Nowhere\n"}},
+			"$D/Config/DefaultEngine.ini:3: GameDefaultMap '/Game/Maps/Nowhere' names no map: $D/Content/Maps/Nowhere.json does not exist"},
+	};
+	for (const auto& Case : Cases)
+	{
+		const FScratchFiles Scratch;
+		for (const auto& [Path, Text] : Case.Files)
+		{
+			std::ofstream(Scratch.Dir / Path, std::ios::binary) << Scratch.Expand(Text);
+		}
+		if (Case.ChainLength > 0)
+		{
+			fs::create_directories(Scratch.Dir / "Content/Chain");
+		}
+		for (int Index = 0; Index < Case.ChainLength; ++Index)
+		{
+			const std::string Parent = Index == 0 ? "/Script/quon.npcCharacter" : "/Game/Chain/BP" + std::to_string(Index - 1) + ".BP" + std::to_string(Index - 1) + "_C";
+			std::ofstream(Scratch.Dir / ("Content/Chain/BP" + std::to_string(Index) + ".json")) << R"({"Type": "Blueprint", "ParentClass": ")" << Parent << "\"}";
+		}
+		std::vector<std::string> Arguments;
+		for (const std::vector<std::string>* Part : {&Case.Base, &Case.Arguments})
+		{
+			for (const std::string& Argument : *Part)
+			{
+				Arguments.push_back(Scratch.Expand(Argument));
+			}
+		}
+		SCOPED_TRACE(Case.Message);
+		const std::map<std::string, std::string> Before = Scratch.Snapshot();
+		FQuonRunSetup Setup;
+		Setup.TimeoutSeconds = 60;
+		const FQuonRun Run = FQuonRun::WithArguments(Arguments, "", Setup);
+		EXPECT_EQ(Run.ExitCode, 2) << Run.Stderr.substr(0, 4096);
+		EXPECT_NE(Run.Stderr.find(Scratch.Expand(Case.Message)), std::string::npos) << Run.Stderr.substr(0, 4096);
+		// Even the deepest chain is told in a few dozen lines, and a huge value never whole.
+		EXPECT_LT(Run.Stderr.size(), 64u * 1024u);
+		EXPECT_EQ(Run.Stdout, "");
+		EXPECT_TRUE(Scratch.Snapshot() == Before);
+	}
+}
