@@ -23,19 +23,15 @@ namespace
 
 void FGameStats::Observe()
 {
-	TArray<UObject*> Objects;
-	GetObjectsOfClass(AquonCharacter::StaticClass(), Objects);
-	for (const UObject* Object : Objects)
+	ForEachObjectOfClass(AquonCharacter::StaticClass(), [this](const UObject* Object)
 	{
 		Deaths += TurnedTo(PlayerDead, Object, static_cast<const AquonCharacter*>(Object)->bIsDead, true) ? 1 : 0;
-	}
-	Objects.Reset();
-	GetObjectsOfClass(AnpcCharacter::StaticClass(), Objects);
-	for (const UObject* Object : Objects)
+	});
+	ForEachObjectOfClass(AnpcCharacter::StaticClass(), [this](const UObject* Object)
 	{
 		const int32 State = static_cast<const AnpcCharacter*>(Object)->AiState;
 		Kills += TurnedTo(EnemyState, Object, State, static_cast<int32>(AnpcCharacter::Respawning)) ? 1 : 0;
-	}
+	});
 }
 
 std::string FGameStats::FormatSummary(int32 Frames, const UWorld& World) const

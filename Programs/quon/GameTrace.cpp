@@ -26,10 +26,8 @@ bool FGameTrace::Close(std::string& OutError)
 template <typename TCharacter>
 void FGameTrace::WriteCharacters(const char* Key, void (FGameTrace::*WriteState)(const TCharacter&))
 {
-	TArray<UObject*> Characters;
-	GetObjectsOfClass(TCharacter::StaticClass(), Characters);
 	Writer.Key(Key).BeginArray();
-	for (const UObject* Object : Characters)
+	ForEachObjectOfClass(TCharacter::StaticClass(), [this, WriteState](const UObject* Object)
 	{
 		const TCharacter& Character = *static_cast<const TCharacter*>(Object);
 		Writer.BeginObject();
@@ -38,7 +36,7 @@ void FGameTrace::WriteCharacters(const char* Key, void (FGameTrace::*WriteState)
 		Writer.Key("rotation").Rotator(Character.GetActorRotation());
 		(this->*WriteState)(Character);
 		Writer.EndObject();
-	}
+	});
 	Writer.EndArray();
 }
 

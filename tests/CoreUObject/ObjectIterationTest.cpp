@@ -34,11 +34,15 @@ namespace
 			return Object;
 		}
 
+		// The walk in place, checked against the list that GetObjectsOfClass builds.
 		static std::vector<UObject*> Walk(UClass* Class, bool bIncludeDerived = true, EObjectFlags ExclusionFlags = RF_ClassDefaultObject)
 		{
+			std::vector<UObject*> Visited;
+			ForEachObjectOfClass(Class, [&Visited](UObject* Object) { Visited.push_back(Object); }, bIncludeDerived, ExclusionFlags);
 			TArray<UObject*> Found;
 			GetObjectsOfClass(Class, Found, bIncludeDerived, ExclusionFlags);
-			return std::vector<UObject*>(Found.begin(), Found.end());
+			EXPECT_THAT(Visited, ElementsAreArray(Found.begin(), Found.end()));
+			return Visited;
 		}
 
 		static std::vector<UObject*> InArrayOrder(std::vector<UObject*> Objects)
@@ -104,4 +108,56 @@ TEST_F(ObjectIteration, WalkIsASnapshot)
 	Make<UTestObject>();
 	ASSERT_EQ(Found.Num(), 1);
 	EXPECT_EQ(Found[0], Existing);
+}
+
+TEST_F(ObjectIteration, AWalkOverManyClassesMergesThemIntoObjectArrayOrder)
+{
+	// More classes with instances than the walk keeps cursors for inline.
+	Make<UTestObject>();
+	Make<UTestSubobject>();
+	Make<UTestDerived>();
+	Make<UTestBoolObject>();
+	Make<UTestHolder>();
+	Make<UTestFinderUser>();
+	Make<UTestObject>();
+	std::vector<UObject*> Expected;
+	for (int32 Slot = 0; Slot < GUObjectArray.Num(); ++Slot)
+	{
+		UObject* Object = GUObjectArray.IndexToObject(Slot)->Object;
+		if (Object && !Object->HasAnyFlags(RF_ClassDefaultObject))
+		{
+			Expected.push_back(Object);
+		}
+	}
+	EXPECT_THAT(Walk(UObject::StaticClass()), ElementsAreArray(Expected));
+}
+
+TEST_F(ObjectIteration, ObjectsMadeDuringAWalkAreVisitedOnceIfTheyComeLater)
+{
+	UTestObject* Early = Make<UTestObject>();
+	const std::vector<UObject*> Originals{Make<UTestObject>(), Make<UTestObject>(), Make<UTestObject>()};
+	// A freed slot ahead of the walk, which a new object may take.
+	Early->RemoveFromRoot();
+	std::erase(Made, Early);
+	CollectGarbage();
+
+	std::vector<UObject*> Visited;
+	std::vector<std::pair<int32, UObject*>> MadeOnTheWay;
+	ForEachObjectOfClass(UTestObject::StaticClass(), [&](UObject* Object)
+	{
+		Visited.push_back(Object);
+		if (std::find(Originals.begin(), Originals.end(), Object) != Originals.end())
+		{
+			MadeOnTheWay.emplace_back(Object->GetUniqueID(), Make<UTestDerived>());
+		}
+	});
+	EXPECT_TRUE(std::is_sorted(Visited.begin(), Visited.end(), [](const UObject* A, const UObject* B) { return A->GetUniqueID() <= B->GetUniqueID(); }));
+	for (UObject* Original : Originals)
+	{
+		EXPECT_EQ(std::count(Visited.begin(), Visited.end(), Original), 1);
+	}
+	for (const auto& [MakerSlot, Newcomer] : MadeOnTheWay)
+	{
+		EXPECT_EQ(std::count(Visited.begin(), Visited.end(), Newcomer), Newcomer->GetUniqueID() > MakerSlot ? 1 : 0) << "slot " << Newcomer->GetUniqueID();
+	}
 }

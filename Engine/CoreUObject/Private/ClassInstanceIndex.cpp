@@ -1,18 +1,31 @@
 #include "ClassInstanceIndex.h"
 
+#include "UObject/UObjectIterator.h"
+
 #include <algorithm>
+
+uint32 GClassInstancesGeneration = 0;
+
+namespace
+{
+	bool IsEarlierSlot(const UObject* Object, int32 Slot)
+	{
+		return Object->GetUniqueID() < Slot;
+	}
+}
 
 void FClassInstanceIndex::Add(UClass* Class, UObject* Object, int32 Index)
 {
 	std::vector<UObject*>& Instances = Class->Instances;
 	// Freed slots are reused, so a new object may sort before older ones.
-	const auto Position = std::lower_bound(Instances.begin(), Instances.end(), Index, [](const UObject* Existing, int32 NewIndex) { return Existing->GetUniqueID() < NewIndex; });
-	Instances.insert(Position, Object);
+	Instances.insert(std::lower_bound(Instances.begin(), Instances.end(), Index, IsEarlierSlot), Object);
+	++GClassInstancesGeneration;
 }
 
 void FClassInstanceIndex::RemoveUnreachable(UClass* Class)
 {
 	std::erase_if(Class->Instances, [](const UObject* Object) { return Object->IsUnreachable(); });
+	++GClassInstancesGeneration;
 }
 
 void FClassInstanceIndex::RemoveDerivedClass(UClass* Class)
@@ -21,4 +34,61 @@ void FClassInstanceIndex::RemoveDerivedClass(UClass* Class)
 	{
 		std::erase(SuperClass->DerivedClasses, Class);
 	}
+}
+
+FClassInstanceWalk::FClassInstanceWalk(const UClass* Class, bool bIncludeDerivedClasses, EObjectFlags InExclusionFlags, EInternalObjectFlags InExclusionInternalFlags)
+	: ExclusionFlags(InExclusionFlags)
+	// Objects the collector has given up are about to be destroyed.
+	, ExclusionInternalFlags(InExclusionInternalFlags | EInternalObjectFlags::Unreachable | EInternalObjectFlags::AsyncLoading)
+	, Generation(GClassInstancesGeneration)
+{
+	if (Class)
+	{
+		AddCursors(Class, bIncludeDerivedClasses);
+	}
+}
+
+void FClassInstanceWalk::AddCursors(const UClass* Class, bool bIncludeDerivedClasses)
+{
+	const std::vector<UObject*>& Instances = FClassInstanceIndex::Get(Class);
+	if (!Instances.empty())
+	{
+		AddCursor(Instances);
+	}
+	if (bIncludeDerivedClasses)
+	{
+		for (const UClass* Derived : Class->GetDerivedClasses())
+		{
+			AddCursors(Derived, true);
+		}
+	}
+}
+
+void FClassInstanceWalk::AddCursor(const std::vector<UObject*>& Instances)
+{
+	const FCursor Cursor{&Instances, 0};
+	if (CursorCount < InlineCursorCount)
+	{
+		InlineCursors[CursorCount++] = Cursor;
+		return;
+	}
+	if (WideTreeCursors.empty())
+	{
+		WideTreeCursors.assign(InlineCursors, InlineCursors + InlineCursorCount);
+	}
+	WideTreeCursors.push_back(Cursor);
+	Cursors = WideTreeCursors.data();
+	++CursorCount;
+}
+
+void FClassInstanceWalk::Resync()
+{
+	for (FCursor* Cursor = Cursors; Cursor != Cursors + CursorCount; ++Cursor)
+	{
+		const std::vector<UObject*>& Instances = *Cursor->Instances;
+		const auto After = std::upper_bound(Instances.begin(), Instances.end(), LastVisited,
+			[](int32 Slot, const UObject* Object) { return Slot < Object->GetUniqueID(); });
+		Cursor->Next = static_cast<size_t>(After - Instances.begin());
+	}
+	Generation = GClassInstancesGeneration;
 }

@@ -4,6 +4,7 @@
 #include "ObjectAllocation.h"
 #include "UObject/Package.h"
 #include "UObject/UObjectArray.h"
+#include "UObject/UObjectIterator.h"
 #include "UObjectHash.h"
 
 #include <algorithm>
@@ -27,50 +28,6 @@ namespace
 			return !Class->IsNative() && SuperClass ? SuperClass->GetDefaultObject(true) : nullptr;
 		}
 		return Class->GetDefaultObject(!Class->IsNative());
-	}
-
-	int32 CountInstances(const UClass* Class, bool bIncludeDerivedClasses)
-	{
-		int32 Count = static_cast<int32>(FClassInstanceIndex::Get(Class).size());
-		if (bIncludeDerivedClasses)
-		{
-			for (const UClass* Derived : Class->GetDerivedClasses())
-			{
-				Count += CountInstances(Derived, true);
-			}
-		}
-		return Count;
-	}
-
-	// Game code walks a class this way many times a frame: the results are
-	// written straight into the caller's list, which is reserved once, and a
-	// merge only runs when a second class adds objects behind a first.
-	void AppendLiveInstances(const UClass* Class, bool bIncludeDerivedClasses, EObjectFlags ExclusionFlags, EInternalObjectFlags ExcludedInternal,
-		TArray<UObject*>& Results, int32 WalkStart)
-	{
-		const int32 SortedEnd = Results.Num();
-		for (UObject* Object : FClassInstanceIndex::Get(Class))
-		{
-			const FUObjectItem* Item = GUObjectArray.IndexToObject(Object->GetUniqueID());
-			if (!Object->HasAnyFlags(ExclusionFlags) && !(Item && !!(Item->Flags & ExcludedInternal)))
-			{
-				Results.Add(Object);
-			}
-		}
-		// Each class's list is already in object-array order; merging keeps the whole so.
-		if (SortedEnd > WalkStart && Results.Num() > SortedEnd)
-		{
-			UObject** const First = Results.GetData() + WalkStart;
-			std::inplace_merge(First, Results.GetData() + SortedEnd, Results.GetData() + Results.Num(),
-				[](const UObject* A, const UObject* B) { return A->GetUniqueID() < B->GetUniqueID(); });
-		}
-		if (bIncludeDerivedClasses)
-		{
-			for (const UClass* Derived : Class->GetDerivedClasses())
-			{
-				AppendLiveInstances(Derived, true, ExclusionFlags, ExcludedInternal, Results, WalkStart);
-			}
-		}
 	}
 }
 
@@ -143,11 +100,5 @@ UObject* StaticFindObject(UClass* ObjectClass, const FString& PathName)
 void GetObjectsOfClass(const UClass* ClassToLookFor, TArray<UObject*>& Results, bool bIncludeDerivedClasses, EObjectFlags ExclusionFlags,
 	EInternalObjectFlags ExclusionInternalFlags)
 {
-	if (!ClassToLookFor)
-	{
-		return;
-	}
-	const EInternalObjectFlags ExcludedInternal = ExclusionInternalFlags | EInternalObjectFlags::Unreachable | EInternalObjectFlags::AsyncLoading;
-	Results.Reserve(Results.Num() + CountInstances(ClassToLookFor, bIncludeDerivedClasses));
-	AppendLiveInstances(ClassToLookFor, bIncludeDerivedClasses, ExclusionFlags, ExcludedInternal, Results, Results.Num());
+	ForEachObjectOfClass(ClassToLookFor, [&Results](UObject* Object) { Results.Add(Object); }, bIncludeDerivedClasses, ExclusionFlags, ExclusionInternalFlags);
 }

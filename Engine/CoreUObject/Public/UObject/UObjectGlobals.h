@@ -79,10 +79,9 @@ UObject* StaticFindObjectFast(UClass* ObjectClass, UObject* ObjectPackage, FName
 // Lookup by path name, "/Package/Path.Object" or "/Package/Path.Outer.Object".
 UObject* StaticFindObject(UClass* ObjectClass, const FString& PathName);
 
-// Every object of the class (and its subclasses when asked), in object-array
-// order, without objects carrying ExclusionFlags, without unreachable objects
-// and without objects still loading; objects pending kill are included. Costs
-// in proportion to the matching objects, not to all objects.
+// The objects that ForEachObjectOfClass (UObjectIterator.h) visits, as a
+// list: a snapshot, which objects made or destroyed later do not change.
+// Costs in proportion to the matching objects, not to all objects.
 void GetObjectsOfClass(const UClass* ClassToLookFor, TArray<UObject*>& Results, bool bIncludeDerivedClasses = true,
 	EObjectFlags ExclusionFlags = RF_ClassDefaultObject, EInternalObjectFlags ExclusionInternalFlags = EInternalObjectFlags::None);
 
