@@ -20,7 +20,7 @@ namespace
 	}
 }
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
 	FFuzzSupport::StartEngine();
 	return 0;

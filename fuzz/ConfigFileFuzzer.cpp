@@ -7,7 +7,7 @@
 #include "Launch/GameMapsSettings.h"
 #include "Launch/InputSettingsReader.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
 	FFuzzSupport::StartEngine();
 	return 0;

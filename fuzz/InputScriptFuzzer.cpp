@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 #include "Launch/InputScript.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
 	FFuzzSupport::StartEngine();
 	return 0;

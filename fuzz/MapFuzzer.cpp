@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 #include "Launch/ContentLoader.h"
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/)
 {
 	FFuzzSupport::StartEngine();
 	return 0;

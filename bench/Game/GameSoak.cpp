@@ -52,7 +52,7 @@ namespace
 			Script.ApplyFrame(FrameIndex, World, InOutDeltaSeconds);
 		}
 
-		void AfterFrame(int32 FrameIndex, float DeltaSeconds) override
+		void AfterFrame(int32 FrameIndex, float /*DeltaSeconds*/) override
 		{
 			for (const AActor* Actor : World.GetActors())
 			{

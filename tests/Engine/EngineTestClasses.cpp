@@ -26,7 +26,7 @@ void UTestTickComponent::BeginPlay()
 	++BeginPlayCount;
 }
 
-void UTestTickComponent::TickComponent(float DeltaTime)
+void UTestTickComponent::TickComponent(float /*DeltaTime*/)
 {
 	EngineTestLog().push_back("ComponentTick:" + GetOwner()->GetName().ToUtf8());
 }

@@ -79,7 +79,7 @@ FQuonRun FQuonRun::WithArguments(const std::vector<std::string>& Arguments, cons
 	Command += "timeout -k 5 " + std::to_string(Setup.TimeoutSeconds) + " " + Quoted(QUON_PROGRAM);
 	for (const std::string& Argument : Arguments)
 	{
-		Command += " " + Quoted(Argument);
+		Command.append(" ").append(Quoted(Argument));
 	}
 	const std::string StdoutPath = Setup.StdoutPath.empty() ? (RunDir / "stdout").string() : Setup.StdoutPath;
 	Command += " >" + Quoted(StdoutPath) + " 2>" + Quoted((RunDir / "stderr").string());

@@ -36,7 +36,9 @@ void UStruct::AddCppProperty(UProperty* Property)
 	Children = Property;
 }
 
-void UStruct::Link(bool bRelinkExistingProperties)
+// Every link rebuilds the chain from the children, so existing properties are
+// always relinked.
+void UStruct::Link(bool /*bRelinkExistingProperties*/)
 {
 	UProperty* OwnHead = nullptr;
 	UProperty** Tail = &OwnHead;

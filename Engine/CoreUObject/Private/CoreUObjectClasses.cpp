@@ -21,7 +21,7 @@ IMPLEMENT_NATIVE_CLASS(UObjectProperty, "ObjectProperty", 0x6C1F0A0Au, Construct
 IMPLEMENT_NATIVE_CLASS(UClassProperty, "ClassProperty", 0x6C1F0A0Bu, Construct_UClass_UObjectProperty, CLASS_None, nullptr)
 
 // The hot-reload path, never taken here: each builds only its base part.
-UObject::UObject(FVTableHelper& Helper)
+UObject::UObject(FVTableHelper& /*Helper*/)
 	: ObjectFlags(RF_NoFlags), InternalIndex(INDEX_NONE), ClassPrivate(nullptr), NamePrivate(), OuterPrivate(nullptr)
 {
 }

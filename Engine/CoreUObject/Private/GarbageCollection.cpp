@@ -50,7 +50,7 @@ namespace
 	public:
 		explicit FMarkingCollector(size_t SlotCount) : Marks(SlotCount, 0), Doomed(SlotCount) {}
 
-		void AddReferencedObject(UObject*& Object, const UObject* ReferencingObject) override
+		void AddReferencedObject(UObject*& Object, const UObject* /*ReferencingObject*/) override
 		{
 			if (Object && Doomed.IsDoomed(Object))
 			{

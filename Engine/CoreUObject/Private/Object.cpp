@@ -11,7 +11,7 @@ UObject::UObject()
 	FObjectAllocation::TakePendingFields(this);
 }
 
-UObject::UObject(const FObjectInitializer& ObjectInitializer)
+UObject::UObject(const FObjectInitializer& /*ObjectInitializer*/)
 {
 	FObjectAllocation::TakePendingFields(this);
 }

@@ -28,7 +28,7 @@ namespace
 	{
 		static std::unordered_map<const UClass*, int32> NextSuffix;
 		const int32 Suffix = NextSuffix[Class]++;
-		return FName(Class->GetName() + FString("_" + std::to_string(Suffix)));
+		return FName(Class->GetName() + TEXT("_") + FString(std::to_string(Suffix)));
 	}
 }
 

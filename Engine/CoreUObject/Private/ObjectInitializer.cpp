@@ -30,7 +30,7 @@ FObjectInitializer::FObjectInitializer()
 }
 
 // No property is transient here, so there is nothing that bInCopyTransientsFromClassDefaults would add.
-FObjectInitializer::FObjectInitializer(UObject* InObj, UObject* InObjectArchetype, bool bInCopyTransientsFromClassDefaults, bool bInShouldInitializeProps)
+FObjectInitializer::FObjectInitializer(UObject* InObj, UObject* InObjectArchetype, bool /*bInCopyTransientsFromClassDefaults*/, bool bInShouldInitializeProps)
 	: Obj(InObj), ObjectArchetype(InObjectArchetype), bShouldInitializeProps(bInShouldInitializeProps)
 {
 	InitializerStack.push_back(this);
@@ -93,7 +93,7 @@ bool FObjectInitializer::IsDefaultObjectUnderConstruction(const UClass* Class)
 }
 
 UObject* FObjectInitializer::CreateDefaultSubobject(UObject* Outer, FName SubobjectName, UClass* ReturnType, UClass* ClassToCreateByDefault, bool bIsRequired,
-	bool bIsAbstract, bool bIsTransient) const
+	bool /*bIsAbstract*/, bool bIsTransient) const
 {
 	check(Outer && ClassToCreateByDefault && ClassToCreateByDefault->IsChildOf(ReturnType));
 	if (ClassToCreateByDefault->HasAnyClassFlags(CLASS_Abstract))

@@ -96,13 +96,13 @@ namespace
 	}
 }
 
-void DeferClassRegistration(FFieldCompiledInInfo* ClassInfo, const TCHAR* Name, SIZE_T ClassSize, uint32 Crc)
+void DeferClassRegistration(FFieldCompiledInInfo* ClassInfo, const TCHAR* Name, SIZE_T /*ClassSize*/, uint32 /*Crc*/)
 {
 	GetClassRegistrations().push_back(FClassRegistration{ClassInfo, Name});
 }
 
-void DeferCompiledInObject(FConstructFunction InRegister, FConstructFunction InStaticClass, const TCHAR* Name, const TCHAR* PackageName, bool bDynamic,
-	const TCHAR* DynamicPackageName, const TCHAR* DynamicPathName, void (*InInitSearchableValues)(void*))
+void DeferCompiledInObject(FConstructFunction InRegister, FConstructFunction InStaticClass, const TCHAR* /*Name*/, const TCHAR* /*PackageName*/, bool /*bDynamic*/,
+	const TCHAR* /*DynamicPackageName*/, const TCHAR* /*DynamicPathName*/, void (* /*InInitSearchableValues*/)(void*))
 {
 	GetConstructRecords().push_back(FConstructRecord{InRegister, InStaticClass});
 }
@@ -127,7 +127,7 @@ void ProcessNewlyLoadedUObjects()
 void ConstructNativeClass(const TCHAR* PackageName, const TCHAR* Name, UClass*& ReturnClass, void (*RegisterNativeFunc)(), uint32 InSize,
 	EClassFlags InClassFlags, EClassCastFlags InClassCastFlags, const TCHAR* InConfigName, ClassConstructorType InClassConstructor,
 	ClassVTableHelperCtorCallerType InClassVTableHelperCtorCaller, ClassAddReferencedObjectsType InClassAddReferencedObjects,
-	StaticClassFunctionType InSuperClassFn, StaticClassFunctionType InWithinClassFn, bool bIsDynamic)
+	StaticClassFunctionType InSuperClassFn, StaticClassFunctionType InWithinClassFn, bool /*bIsDynamic*/)
 {
 	check(!ReturnClass);
 	const FName ClassName(Name, FNAME_Add);

@@ -42,7 +42,7 @@ void AActor::BeginPlay()
 	}
 }
 
-void AActor::Tick(float DeltaSeconds)
+void AActor::Tick(float /*DeltaSeconds*/)
 {
 }
 
@@ -92,7 +92,7 @@ const FTransform& AActor::GetActorTransform() const
 	return RootComponent ? RootComponent->GetComponentTransform() : IdentityTransform;
 }
 
-bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType /*Teleport*/)
 {
 	// Without physics simulation a teleport and a move are the same.
 	if (OutSweepHitResult)
@@ -121,7 +121,7 @@ bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResul
 	return bMoved || !bSweep;
 }
 
-bool AActor::SetActorRotation(FRotator NewRotation, ETeleportType Teleport)
+bool AActor::SetActorRotation(FRotator NewRotation, ETeleportType /*Teleport*/)
 {
 	if (!RootComponent)
 	{

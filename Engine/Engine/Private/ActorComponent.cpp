@@ -28,6 +28,6 @@ void UActorComponent::BeginPlay()
 	PrimaryComponentTick.SetTickFunctionEnable(PrimaryComponentTick.bStartWithTickEnabled);
 }
 
-void UActorComponent::TickComponent(float DeltaTime)
+void UActorComponent::TickComponent(float /*DeltaTime*/)
 {
 }

@@ -43,7 +43,7 @@ APlayerController* AGameModeBase::Login(const FTransform& StartSpot)
 	return NewPlayer;
 }
 
-APawn* AGameModeBase::SpawnDefaultPawnFor(AController* NewPlayer, const FTransform& StartSpot)
+APawn* AGameModeBase::SpawnDefaultPawnFor(AController* /*NewPlayer*/, const FTransform& StartSpot)
 {
 	UClass* PawnClass = DefaultPawnClass.Get();
 	if (!PawnClass)

@@ -16,7 +16,7 @@ void APawn::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
 	Collector.AddReferencedObject(Pawn->InputComponent, This);
 }
 
-void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool bForce)
+void APawn::AddMovementInput(FVector WorldDirection, float ScaleValue, bool /*bForce*/)
 {
 	ControlInputVector += WorldDirection * ScaleValue;
 }
@@ -57,7 +57,7 @@ FVector APawn::GetVelocity() const
 	return FVector::ZeroVector();
 }
 
-void APawn::SetupPlayerInput(UInputComponent* PlayerInputComponent)
+void APawn::SetupPlayerInput(UInputComponent* /*PlayerInputComponent*/)
 {
 }
 

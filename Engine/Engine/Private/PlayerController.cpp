@@ -59,7 +59,9 @@ void APlayerController::ProcessPlayerInput(float DeltaTime, bool bGamePaused)
 	UpdateRotation(DeltaTime);
 }
 
-void APlayerController::UpdateRotation(float DeltaTime)
+// The rotation input is applied as it stands: handlers that want it per second
+// scale it by the frame's time themselves, and mouse input is per frame.
+void APlayerController::UpdateRotation(float /*DeltaTime*/)
 {
 	FRotator NewControlRotation = GetControlRotation() + RotationInput;
 	NewControlRotation.Pitch = FMath::Clamp(FRotator::NormalizeAxis(NewControlRotation.Pitch), -MaxViewPitch, MaxViewPitch);

@@ -34,7 +34,7 @@ namespace
 		}
 		for (int32 Number = 1; Number <= 12; ++Number)
 		{
-			Table.Add("F" + std::to_string(Number), false);
+			Table.Add(std::string("F").append(std::to_string(Number)), false);
 		}
 		for (const char* Name : { "SpaceBar", "Enter", "Escape", "Left", "Right", "Up", "Down", "LeftMouseButton", "RightMouseButton" })
 		{
@@ -168,7 +168,7 @@ const UPlayerInput::FKeyState* UPlayerInput::FindKeyState(const FKey& Key) const
 	return Found == KeyStates.end() ? nullptr : &Found->second;
 }
 
-void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputStack, float DeltaTime, bool bGamePaused)
+void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputStack, float /*DeltaTime*/, bool bGamePaused)
 {
 	TArray<FName> ConsumedKeys;
 	for (int32 StackIndex = InputStack.Num() - 1; StackIndex >= 0; --StackIndex)

@@ -96,7 +96,7 @@ void USceneComponent::SetWorldTransform(const FTransform& NewWorldTransform)
 	UpdateComponentToWorld();
 }
 
-FTransform USceneComponent::GetSocketTransform(FName SocketName) const
+FTransform USceneComponent::GetSocketTransform(FName /*SocketName*/) const
 {
 	return ComponentToWorld;
 }

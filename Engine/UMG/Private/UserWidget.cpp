@@ -52,7 +52,7 @@ UWorld* UUserWidget::GetWorld() const
 	return HasAnyFlags(RF_ClassDefaultObject) ? nullptr : UObject::GetWorld();
 }
 
-UUserWidget* CreateWidget(UClass* WidgetClass, UGameInstance* OwningGameInstance, UWorld* World, APlayerController* OwningPlayer)
+UUserWidget* CreateWidget(UClass* WidgetClass, UGameInstance* /*OwningGameInstance*/, UWorld* World, APlayerController* /*OwningPlayer*/)
 {
 	if (!WidgetClass)
 	{

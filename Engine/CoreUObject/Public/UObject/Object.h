@@ -26,7 +26,7 @@ public:
 
 	// Reference collection: the references an object holds beyond its
 	// reflected object and class properties.
-	static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector) {}
+	static void AddReferencedObjects(UObject* /*This*/, FReferenceCollector& /*Collector*/) {}
 
 	// Called once the initializer has finished the object (defaults applied).
 	virtual void PostInitProperties() {}

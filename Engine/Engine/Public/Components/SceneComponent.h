@@ -37,7 +37,7 @@ public:
 	// The world transform of a named socket; a component without sockets has
 	// only its own transform.
 	virtual FTransform GetSocketTransform(FName SocketName) const;
-	virtual bool DoesSocketExist(FName SocketName) const { return false; }
+	virtual bool DoesSocketExist(FName /*SocketName*/) const { return false; }
 
 	// Recomputes the world transform of this component and those attached to it.
 	void UpdateComponentToWorld();

@@ -44,7 +44,7 @@ FName FWindowKeyMap::KeyNameForKeycode(SDL_Keycode Keycode)
 	{
 		if (FunctionKeys[Index] == Keycode)
 		{
-			return FName(("F" + std::to_string(Index + 1)).c_str());
+			return FName(std::string("F").append(std::to_string(Index + 1)).c_str());
 		}
 	}
 	for (const FKeycodeName& Named : NamedKeys)

@@ -11,7 +11,7 @@ class UNamedSlotInterface
 {
 public:
 	virtual ~UNamedSlotInterface() = default;
-	virtual void GetSlotNames(TArray<FName>& SlotNames) const {}
+	virtual void GetSlotNames(TArray<FName>& /*SlotNames*/) const {}
 };
 
 // A widget made in content (a widget Blueprint); abstract, so only classes
