@@ -64,7 +64,8 @@ bool FOutputFile::Open(const std::string& InPath, std::string& OutError)
 	else
 	{
 		const fs::path TargetFile(TargetPath);
-		std::string Template = (TargetFile.parent_path() / ("." + TargetFile.filename().string() + ".XXXXXX")).string();
+		const std::string TemporaryName = std::string(".").append(TargetFile.filename().string()).append(".XXXXXX");
+		std::string Template = (TargetFile.parent_path() / TemporaryName).string();
 		Descriptor = ::mkostemp(Template.data(), O_CLOEXEC);
 		if (Descriptor >= 0)
 		{
