@@ -1,6 +1,8 @@
 #include "UObject/Class.h"
 
+#include "UObject/GarbageCollection.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectRegistration.h"
 #include "UObject/UnrealType.h"
 
 UStruct::UStruct(EStaticConstructor, int32 InSize) : PropertiesSize(InSize)

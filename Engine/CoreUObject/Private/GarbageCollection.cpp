@@ -4,6 +4,7 @@
 #include "UObject/UObjectArray.h"
 #include "UObject/UnrealType.h"
 #include "UObjectHash.h"
+#include "UObject/GarbageCollection.h"
 
 #include <set>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "Misc/QuotedValue.h"
 #include "UObject/Casts.h"
 #include "UObject/Package.h"
+#include "UObject/Loading.h"
 
 namespace
 {

@@ -1,6 +1,7 @@
 #include "UObject/UObjectGlobals.h"
 
 #include "UObject/UnrealType.h"
+#include "UObject/ObjectInitializer.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "ObjectAllocation.h"
 #include "UObject/Package.h"
+#include "UObject/UObjectRegistration.h"
 
 #include <utility>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "UObject/UnrealType.h"
 
 #include "UObject/Casts.h"
+#include "UObject/GarbageCollection.h"
 
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "UObject/SubclassOf.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/Loading.h"
 
 namespace ConstructorHelpers
 {

@@ -2,6 +2,7 @@
 
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectRegistration.h"
 
 // Creates a class's reflected properties. Each new property joins the head of
 // the class's field chain, so they are created last to first and the chain
