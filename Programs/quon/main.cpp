@@ -22,6 +22,7 @@ namespace
 
 #ifdef QUON_WITH_WINDOW
 #include "Window/GameWindow.h"
+#include "quon/EnergySourceActor.h"
 
 namespace
 {
@@ -35,6 +36,8 @@ namespace
 			return 2;
 		}
 		FWindowOptions Options;
+		Options.EnergySources.Class = AEnergySourceActor::StaticClass();
+		Options.EnergySources.Reach = AEnergySourceActor::RechargeReach;
 		Options.RecordPath = CommandLine.RecordPath;
 		Options.ScreenshotPath = CommandLine.ScreenshotPath;
 		Options.MaxFrames = CommandLine.Frames;

@@ -10,6 +10,9 @@ class AEnergySourceActor : public AActor
 	DEFINE_DEFAULT_CONSTRUCTOR_CALL(AEnergySourceActor)
 
 public:
+	// The player's energy recharges within this distance of a source.
+	static constexpr float RechargeReach = 400.f;
+
 	AEnergySourceActor();
 
 	void BeginPlay() override;

@@ -13,7 +13,7 @@ namespace
 	// Per evaluation of "Fly", that is per frame, not per second.
 	constexpr float FlightCostPerFrame = 0.001f;
 	constexpr float FlightAxisThreshold = 0.5f;
-	constexpr float RechargeReachSquared = 160000.f;
+	constexpr float RechargeReachSquared = AEnergySourceActor::RechargeReach * AEnergySourceActor::RechargeReach;
 	constexpr float RechargePerSecond = 0.2f;
 	constexpr float EnemyHitCost = 0.25f;
 	constexpr float AttackShownSeconds = 0.3f;

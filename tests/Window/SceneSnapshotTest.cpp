@@ -38,6 +38,12 @@ protected:
 		CollectGarbage();
 	}
 
+	// With the game's energy sources, as the program hands them to the window.
+	FSceneSnapshot Capture() const
+	{
+		return FSceneSnapshot::Capture(*World, { AEnergySourceActor::StaticClass(), AEnergySourceActor::RechargeReach });
+	}
+
 	UCharacterAnimInstance* GiveAnimationRecord(ACharacter& Character)
 	{
 		Character.GetMesh()->AnimClass = UCharacterAnimInstance::StaticClass();
@@ -64,7 +70,7 @@ protected:
 
 TEST_F(SceneSnapshotTest, CharactersAndEnergySourcesAreTakenFromTheWorld)
 {
-	const FSceneSnapshot Snapshot = FSceneSnapshot::Capture(*World);
+	const FSceneSnapshot Snapshot = Capture();
 	ASSERT_EQ(Snapshot.Characters.size(), 3u);
 	const FCharacterFigure& PlayerFigure = Snapshot.Characters[0];
 	const FCharacterFigure& EnemyFigure = Snapshot.Characters[1];
@@ -80,13 +86,21 @@ TEST_F(SceneSnapshotTest, CharactersAndEnergySourcesAreTakenFromTheWorld)
 	EXPECT_FLOAT_EQ(EnemyFigure.HalfHeight, 2.f * Enemy->GetCapsuleComponent()->GetUnscaledCapsuleHalfHeight());
 	ASSERT_EQ(Snapshot.EnergySources.size(), 1u);
 	EXPECT_EQ(Snapshot.EnergySources[0], FVector(300.f, -200.f, 0.f));
+	EXPECT_FLOAT_EQ(Snapshot.EnergySourceReach, AEnergySourceActor::RechargeReach);
+}
+
+TEST_F(SceneSnapshotTest, WithoutAnEnergySourceClassNoActorIsOne)
+{
+	const FSceneSnapshot Snapshot = FSceneSnapshot::Capture(*World, {});
+	EXPECT_TRUE(Snapshot.EnergySources.empty());
+	EXPECT_EQ(Snapshot.Characters.size(), 3u);
 }
 
 TEST_F(SceneSnapshotTest, TheViewIsThePlayersFollowCamera)
 {
 	Player->FollowCamera->FieldOfView = 75.f;
 	World->Tick(1.f / 60.f);
-	const FSceneSnapshot Snapshot = FSceneSnapshot::Capture(*World);
+	const FSceneSnapshot Snapshot = Capture();
 	EXPECT_EQ(Snapshot.View.GetTranslation(), Player->FollowCamera->GetViewTransform().GetTranslation());
 	EXPECT_FLOAT_EQ(Snapshot.FieldOfView, 75.f);
 }
@@ -100,7 +114,7 @@ TEST_F(SceneSnapshotTest, AnimationFieldsAreReadByName)
 	Record->Flying = true;
 	Record->Falling = true;
 	Record->Dead = true;
-	const FSceneSnapshot Snapshot = FSceneSnapshot::Capture(*World);
+	const FSceneSnapshot Snapshot = Capture();
 	const FCharacterAnimFields& Anim = Snapshot.Characters[1].Anim;
 	EXPECT_FLOAT_EQ(Anim.Speed, 0.75f);
 	EXPECT_EQ(Anim.Attack, 2);
@@ -124,7 +138,7 @@ TEST_F(SceneSnapshotTest, EachFlagIsReadFromItsOwnField)
 		{
 			*Flags[Index] = Index == Set;
 		}
-		const FCharacterAnimFields Anim = FSceneSnapshot::Capture(*World).Characters[1].Anim;
+		const FCharacterAnimFields Anim = Capture().Characters[1].Anim;
 		EXPECT_EQ((std::vector<bool>{ Anim.bFlying, Anim.bFalling, Anim.bDead }), (std::vector<bool>{ Set == 0, Set == 1, Set == 2 })) << "flag " << Set;
 	}
 }
@@ -133,7 +147,7 @@ TEST_F(SceneSnapshotTest, HudPanelsFollowTheViewportsZOrder)
 {
 	ShowWidget(5, 0.25f, 3, 9);
 	ShowWidget(-1, 1.f, 0, 4);
-	const FSceneSnapshot Snapshot = FSceneSnapshot::Capture(*World);
+	const FSceneSnapshot Snapshot = Capture();
 	ASSERT_EQ(Snapshot.HudPanels.size(), 2u);
 	EXPECT_EQ(Snapshot.HudPanels[0].Energy, 1.f);
 	EXPECT_EQ(Snapshot.HudPanels[0].HighScore, 4);

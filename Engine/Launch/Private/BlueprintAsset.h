@@ -8,7 +8,7 @@
 #include <vector>
 
 // A Blueprint class asset:
-//   {"Type": "Blueprint", "ParentClass": "/Script/quon.quonCharacter",
+//   {"Type": "Blueprint", "ParentClass": "/Script/Game.PlayerCharacter",
 //    "Properties": {"UIClass": "/Game/X/HUD.HUD_C"},
 //    "Components": {"CharacterMesh0": {"AnimClass": "/Game/X/Anim.Anim_C"}}}
 // The class it makes derives from the parent; its default object takes the

@@ -12,7 +12,7 @@ class UWorld;
 
 // A map asset:
 //   {"Type": "Map", "PlayerStart": {"Location": [0, 0, 100], "Rotation": [0, 0, 0]},
-//    "Actors": [{"Class": "/Script/quon.npcCharacter", "Location": [600, 0, 100],
+//    "Actors": [{"Class": "/Script/Game.EnemyCharacter", "Location": [600, 0, 100],
 //                "Rotation": [0, 180, 0], "Properties": {"IsEnemy": true}}]}
 // Rotations are [pitch, yaw, roll] in degrees and may be left out.
 class FMapAsset

@@ -253,7 +253,7 @@ void FGameWindowSession::Render(float DeltaSeconds)
 	int32 Width = 0;
 	int32 Height = 0;
 	SDL_GL_GetDrawableSize(Window, &Width, &Height);
-	const FSceneSnapshot Snapshot = FSceneSnapshot::Capture(*Loop.GetWorld());
+	const FSceneSnapshot Snapshot = FSceneSnapshot::Capture(*Loop.GetWorld(), Options.EnergySources);
 	SceneRenderer.Draw(Snapshot, Animator.Animate(Snapshot.Characters, DeltaSeconds), Width, Height);
 	Hud->Draw(Snapshot.HudPanels, Width, Height);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreMinimal.h"
+#include "Window/GameWindow.h"
 
 #include <optional>
 #include <vector>
@@ -51,19 +52,17 @@ struct FHudPanel
 // the drawing code never touches engine objects.
 struct FSceneSnapshot
 {
-	// The player's energy recharges within this distance of an energy source.
-	static constexpr float EnergySourceReach = 400.f;
-
 	FTransform View;
 	float FieldOfView = 90.f;
 	std::vector<FCharacterFigure> Characters;
 	std::vector<FVector> EnergySources;
+	float EnergySourceReach = 0.f;
 	// In the viewport's drawing order (ascending z-order).
 	std::vector<FHudPanel> HudPanels;
 
-	static FSceneSnapshot Capture(const UWorld& World);
+	static FSceneSnapshot Capture(const UWorld& World, const FEnergySourceKind& EnergySourceKind);
 
 private:
-	void AddActor(const AActor& Actor, const AActor* PlayerPawn);
+	void AddActor(const AActor& Actor, const AActor* PlayerPawn, const UClass* EnergySourceClass);
 	void AddViewportWidgets(const UWorld& World);
 };

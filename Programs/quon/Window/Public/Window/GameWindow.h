@@ -5,9 +5,20 @@
 #include <string>
 
 class FEngineLoop;
+class UClass;
+
+// The game's energy sources as the window finds and draws them: actors of
+// Class or of a class derived from it, each ringed by the reach within which
+// it recharges the player. Only the game knows either.
+struct FEnergySourceKind
+{
+	const UClass* Class = nullptr;
+	float Reach = 0.f;
+};
 
 struct FWindowOptions
 {
+	FEnergySourceKind EnergySources;
 	// Writes the session's input there as an input script, when set.
 	std::string RecordPath;
 	// Saves the last frame there as a PNG and ends after MaxFrames, when set.

@@ -257,8 +257,8 @@ void FSceneRenderer::DrawFloorMarks(const FSceneSnapshot& Snapshot) const
 	for (const FVector& Location : Snapshot.EnergySources)
 	{
 		const FVector OnFloor(Location.X, Location.Y, 0.f);
-		FGlShapes::DrawDisc(OnFloor, FSceneSnapshot::EnergySourceReach, FWindowPalette::EnergySource, 0.18f);
-		FGlShapes::DrawRing(OnFloor, FSceneSnapshot::EnergySourceReach - 12.f, FSceneSnapshot::EnergySourceReach, FWindowPalette::EnergySource);
+		FGlShapes::DrawDisc(OnFloor, Snapshot.EnergySourceReach, FWindowPalette::EnergySource, 0.18f);
+		FGlShapes::DrawRing(OnFloor, Snapshot.EnergySourceReach - 12.f, Snapshot.EnergySourceReach, FWindowPalette::EnergySource);
 	}
 	// A shadow under each character shows how high it flies.
 	for (const FCharacterFigure& Figure : Snapshot.Characters)

@@ -6,21 +6,6 @@
 
 namespace
 {
-	// The game's energy-source class and classes derived from it in content,
-	// by its registered name: the window knows the game only through reflection.
-	bool IsEnergySource(const AActor& Actor)
-	{
-		static const FName EnergySourceClassName("EnergySourceActor");
-		for (const UClass* Class = Actor.GetClass(); Class; Class = Class->GetSuperClass())
-		{
-			if (Class->GetFName() == EnergySourceClassName)
-			{
-				return true;
-			}
-		}
-		return false;
-	}
-
 	const UObject* FindAnimInstance(const AActor& Actor)
 	{
 		const USkeletalMeshComponent* Mesh = Actor.FindComponentOfClass<USkeletalMeshComponent>();
@@ -64,9 +49,10 @@ FHudPanel FHudPanel::Read(const UObject& Widget)
 	return Panel;
 }
 
-FSceneSnapshot FSceneSnapshot::Capture(const UWorld& World)
+FSceneSnapshot FSceneSnapshot::Capture(const UWorld& World, const FEnergySourceKind& EnergySourceKind)
 {
 	FSceneSnapshot Snapshot;
+	Snapshot.EnergySourceReach = EnergySourceKind.Reach;
 	const APawn* PlayerPawn = FindPlayerPawn(World);
 	Snapshot.View = World.GetPlayerViewTransform();
 	if (const UCameraComponent* Camera = FindViewCamera(PlayerPawn))
@@ -77,16 +63,17 @@ FSceneSnapshot FSceneSnapshot::Capture(const UWorld& World)
 	{
 		if (Actor && !Actor->IsPendingKill())
 		{
-			Snapshot.AddActor(*Actor, PlayerPawn);
+			Snapshot.AddActor(*Actor, PlayerPawn, EnergySourceKind.Class);
 		}
 	}
 	Snapshot.AddViewportWidgets(World);
 	return Snapshot;
 }
 
-void FSceneSnapshot::AddActor(const AActor& Actor, const AActor* PlayerPawn)
+void FSceneSnapshot::AddActor(const AActor& Actor, const AActor* PlayerPawn, const UClass* EnergySourceClass)
 {
-	if (IsEnergySource(Actor))
+	// Content may derive its own classes from the game's energy source.
+	if (EnergySourceClass && Actor.IsA(EnergySourceClass))
 	{
 		EnergySources.push_back(Actor.GetActorLocation());
 		return;
