@@ -1,4 +1,7 @@
 #include "EngineWorldFixture.h"
+#include "PawnBlockingGrid.h"
+
+#include <cmath>
 
 namespace
 {
@@ -137,4 +140,26 @@ TEST_F(PawnBlockingTest, ACrowdEndsWithNoBlockingPairOverlapping)
 		}
 	}
 	EXPECT_GT(Closest, 2.f * Radius() - 1.f);
+}
+
+TEST_F(PawnBlockingTest, ACrowdOnOneSpotCostsABoundedNumberOfTestsPerCapsule)
+{
+	// Every pair of this crowd overlaps: testing them all would take half a million tests.
+	constexpr int32 CrowdSize = 1000;
+	TArray<UCapsuleComponent*> Capsules;
+	for (int32 Index = 0; Index < CrowdSize; ++Index)
+	{
+		Capsules.Add(SpawnStandingCharacter(40.f, 40.f)->GetCapsuleComponent());
+	}
+
+	FPawnBlockingGrid Grid;
+	Grid.ResolveOverlaps(Capsules);
+
+	EXPECT_LE(Grid.GetPairTestCount(), int64{CrowdSize} * FPawnBlockingGrid::MaxTestsPerCell);
+	for (const UCapsuleComponent* Capsule : Capsules)
+	{
+		const FVector Location = Capsule->GetComponentLocation();
+		ASSERT_TRUE(std::isfinite(Location.X) && std::isfinite(Location.Y));
+		EXPECT_NE(Location.X, 40.f);
+	}
 }

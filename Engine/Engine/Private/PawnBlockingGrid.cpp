@@ -1,8 +1,8 @@
 #include "PawnBlockingGrid.h"
 
-#include "CapsuleCollision.h"
 #include "Components/CapsuleComponent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -26,6 +26,7 @@ namespace
 void FPawnBlockingGrid::ResolveOverlaps(const TArray<UCapsuleComponent*>& Capsules)
 {
 	Build(Capsules);
+	PairTestCount = 0;
 	for (const int32 Place : PlaceOfOrder)
 	{
 		ResolveAgainstNeighbours(Entries[static_cast<size_t>(Place)]);
@@ -56,6 +57,14 @@ void FPawnBlockingGrid::Build(const TArray<UCapsuleComponent*>& Capsules)
 		Entry.Radius = Capsule->GetScaledCapsuleRadius();
 		Entry.HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
 		Entry.Order = static_cast<int32>(Unsorted.size());
+		Entry.ObjectType = Capsule->GetCollisionObjectType();
+		for (int32 Type = 0; Type < ECC_MAX; ++Type)
+		{
+			if (Capsule->GetCollisionResponseToChannel(static_cast<ECollisionChannel>(Type)) == ECR_Block)
+			{
+				Entry.BlockedTypes |= static_cast<uint8>(1u << Type);
+			}
+		}
 		MaxRadius = FMath::Max(MaxRadius, Entry.Radius);
 		Unsorted.push_back(Entry);
 	}
@@ -68,84 +77,123 @@ void FPawnBlockingGrid::Build(const TArray<UCapsuleComponent*>& Capsules)
 		Entry.CellX = CellIndexOf(Entry.Location.X, CellSize);
 		Entry.CellY = CellIndexOf(Entry.Location.Y, CellSize);
 	}
-	SortIntoBuckets(Unsorted);
+	SortIntoCells(Unsorted);
 }
 
-void FPawnBlockingGrid::SortIntoBuckets(std::vector<FEntry>& Unsorted)
+void FPawnBlockingGrid::SortIntoCells(const std::vector<FEntry>& Unsorted)
 {
-	// About two buckets a capsule, in a window of cells as wide as it is high, or twice as wide.
-	const uint32 BucketCount = FMath::RoundUpToPowerOfTwo(static_cast<uint32>(FMath::Max<size_t>(2 * Unsorted.size(), 1)));
-	int32 BucketBits = 0;
-	while ((1u << BucketBits) < BucketCount)
+	// About two slots a capsule, in a window of cells as wide as it is high,
+	// or twice as wide. There are never more cells than capsules, so at least
+	// half the slots stay free and every search for a cell ends at one.
+	const uint32 SlotCount = FMath::RoundUpToPowerOfTwo(static_cast<uint32>(FMath::Max<size_t>(2 * Unsorted.size(), 1)));
+	int32 SlotBits = 0;
+	while ((1u << SlotBits) < SlotCount)
 	{
-		++BucketBits;
+		++SlotBits;
 	}
-	WindowBitsX = (BucketBits + 1) / 2;
-	WindowMask = BucketCount - 1;
+	WindowBitsX = (SlotBits + 1) / 2;
+	WindowMask = SlotCount - 1;
 
-	BucketStarts.assign(BucketCount + 1, 0);
+	// First each cell's count of capsules, in End.
+	Cells.assign(SlotCount, FCell());
+	std::vector<int32> SlotOfOrder(Unsorted.size());
 	for (const FEntry& Entry : Unsorted)
 	{
-		++BucketStarts[static_cast<size_t>(BucketOf(Entry.CellX, Entry.CellY)) + 1];
+		const int32 Slot = SlotOf(Entry.CellX, Entry.CellY);
+		FCell& Cell = Cells[static_cast<size_t>(Slot)];
+		Cell.X = Entry.CellX;
+		Cell.Y = Entry.CellY;
+		++Cell.End;
+		SlotOfOrder[static_cast<size_t>(Entry.Order)] = Slot;
 	}
-	for (size_t Bucket = 1; Bucket < BucketStarts.size(); ++Bucket)
+	int32 Placed = 0;
+	for (FCell& Cell : Cells)
 	{
-		BucketStarts[Bucket] += BucketStarts[Bucket - 1];
+		const int32 Count = Cell.End;
+		Cell.Start = Placed;
+		Cell.End = Placed;
+		Placed += Count;
 	}
-	std::vector<int32> NextFree(BucketStarts.begin(), BucketStarts.end() - 1);
 	Entries.resize(Unsorted.size());
 	PlaceOfOrder.resize(Unsorted.size());
 	for (auto It = Unsorted.rbegin(); It != Unsorted.rend(); ++It)
 	{
-		const int32 Place = NextFree[static_cast<size_t>(BucketOf(It->CellX, It->CellY))]++;
+		const int32 Place = Cells[static_cast<size_t>(SlotOfOrder[static_cast<size_t>(It->Order)])].End++;
 		Entries[static_cast<size_t>(Place)] = *It;
 		PlaceOfOrder[static_cast<size_t>(It->Order)] = Place;
 	}
 }
 
-int32 FPawnBlockingGrid::BucketOf(int32 CellX, int32 CellY) const
+int32 FPawnBlockingGrid::SlotOf(int32 CellX, int32 CellY) const
 {
 	const uint32 WindowX = static_cast<uint32>(CellX) & ((1u << WindowBitsX) - 1);
 	const uint32 WindowY = static_cast<uint32>(CellY) << WindowBitsX;
-	return static_cast<int32>((WindowX | WindowY) & WindowMask);
+	uint32 Slot = (WindowX | WindowY) & WindowMask;
+	for (;;)
+	{
+		const FCell& Cell = Cells[Slot];
+		if (Cell.Start == Cell.End || (Cell.X == CellX && Cell.Y == CellY))
+		{
+			return static_cast<int32>(Slot);
+		}
+		Slot = (Slot + 1) & WindowMask;
+	}
+}
+
+const FPawnBlockingGrid::FCell* FPawnBlockingGrid::FindCell(int32 CellX, int32 CellY) const
+{
+	const FCell& Cell = Cells[static_cast<size_t>(SlotOf(CellX, CellY))];
+	return Cell.Start == Cell.End ? nullptr : &Cell;
 }
 
 void FPawnBlockingGrid::ResolveAgainstNeighbours(FEntry& Entry)
 {
+	int32 Pushes = 0;
 	for (int32 DX = -1; DX <= 1; ++DX)
 	{
 		for (int32 DY = -1; DY <= 1; ++DY)
 		{
-			const int32 CellX = Entry.CellX + DX;
-			const int32 CellY = Entry.CellY + DY;
-			const size_t Bucket = static_cast<size_t>(BucketOf(CellX, CellY));
-			// A bucket runs from the last capsule to the first, so the walk
-			// stops at the first that is not behind this one: each pair is met once.
-			FEntry* const End = Entries.data() + BucketStarts[Bucket + 1];
-			for (FEntry* Other = Entries.data() + BucketStarts[Bucket]; Other != End && Other->Order > Entry.Order; ++Other)
+			const FCell* const Cell = FindCell(Entry.CellX + DX, Entry.CellY + DY);
+			if (!Cell)
 			{
-				// Buckets also hold other cells that fold onto them.
-				if (Other->CellX == CellX && Other->CellY == CellY)
+				continue;
+			}
+			// A cell runs from the last capsule to the first, so the capsules
+			// after this one in the given order lead it: each pair is met once.
+			FEntry* const First = Entries.data() + Cell->Start;
+			FEntry* const Later = std::partition_point(First, Entries.data() + Cell->End,
+				[&Entry](const FEntry& Other) { return Other.Order > Entry.Order; });
+			FEntry* const From = Later - First > MaxTestsPerCell ? Later - MaxTestsPerCell : First;
+			for (FEntry* Other = From; Other != Later; ++Other)
+			{
+				++PairTestCount;
+				if (PushApart(Entry, *Other) && ++Pushes == MaxPushesPerCapsule)
 				{
-					PushApart(Entry, *Other);
+					return;
 				}
 			}
 		}
 	}
 }
 
-void FPawnBlockingGrid::PushApart(FEntry& A, FEntry& B)
+// As FCapsuleCollision::BlockEachOther: each blocks the other's object type.
+bool FPawnBlockingGrid::BlockEachOther(const FEntry& A, const FEntry& B)
+{
+	return ((A.BlockedTypes >> B.ObjectType) & (B.BlockedTypes >> A.ObjectType) & 1u) != 0;
+}
+
+bool FPawnBlockingGrid::PushApart(FEntry& A, FEntry& B)
 {
 	const FVector Offset = B.Location - A.Location;
 	const float MinDistance = A.Radius + B.Radius;
 	const float DistanceSquared = Offset.SizeSquared2D();
 	if (DistanceSquared >= MinDistance * MinDistance || FMath::Abs(Offset.Z) >= A.HalfHeight + B.HalfHeight)
 	{
-		return;
+		return false;
 	}
-	if (!FCapsuleCollision::BlockEachOther(*A.Capsule, *B.Capsule))
+	if (!BlockEachOther(A, B))
 	{
-		return;
+		return false;
 	}
 	const float Distance = FMath::Sqrt(DistanceSquared);
 	// Capsules on the very same spot have no direction between them: part them along X.
@@ -155,4 +203,5 @@ void FPawnBlockingGrid::PushApart(FEntry& A, FEntry& B)
 	B.Location += HalfPush;
 	A.bPushed = true;
 	B.bPushed = true;
+	return true;
 }
