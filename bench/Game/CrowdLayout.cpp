@@ -1,5 +1,6 @@
 #include "CrowdLayout.h"
 
+#include <algorithm>
 #include <random>
 
 namespace
@@ -8,7 +9,7 @@ namespace
 	constexpr float CharacterHeight = 100.f;
 }
 
-FCrowdLayout::FCrowdLayout(int32_t PlayerCount, int32_t EnemyCount)
+FCrowdLayout::FCrowdLayout(int32_t PlayerCount, int32_t EnemyCount, EEnemyPlacement InEnemyPlacement) : EnemyPlacement(InEnemyPlacement)
 {
 	std::mt19937 Random(PlacementSeed);
 	std::uniform_real_distribution<float> Coordinate(-MapHalfSize, MapHalfSize);
@@ -33,5 +34,9 @@ FCrowdLayout::FCrowdLayout(int32_t PlayerCount, int32_t EnemyCount)
 	{
 		Enemies.push_back(RandomPoint(CharacterHeight));
 		EnemyYaws.push_back(Yaw(Random));
+	}
+	if (EnemyPlacement == EEnemyPlacement::OnOneSpot && !Enemies.empty())
+	{
+		std::fill(Enemies.begin(), Enemies.end(), Enemies.front());
 	}
 }

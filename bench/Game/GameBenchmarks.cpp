@@ -10,6 +10,11 @@
 // over that of the same crowd's frame on flat arrays (FFlatGameFrame),
 // measured in the same run on the same core.
 //
+// BM_GameFrameOnOneSpot is the crowd of one player and N enemies with all
+// the enemies placed on one spot. Its reference is the spread crowd's, so
+// that its xReference over that of BM_GameFrame/Players:1/Enemies:N is what
+// the crowding costs.
+//
 // A second benchmark plays the default map headless and reports how much
 // faster than real time it runs.
 
@@ -73,7 +78,8 @@ namespace
 		Map << "\n]}\n";
 
 		const std::filesystem::path Path = std::filesystem::temp_directory_path() /
-			("quon-bench-" + std::to_string(Layout.PlacedPlayers.size() + 1) + "-" + std::to_string(Layout.Enemies.size()) + ".json");
+			("quon-bench-" + std::to_string(Layout.PlacedPlayers.size() + 1) + "-" + std::to_string(Layout.Enemies.size()) +
+				(Layout.EnemyPlacement == FCrowdLayout::EEnemyPlacement::OnOneSpot ? "-spot" : "") + ".json");
 		std::ofstream(Path) << Map.str();
 		return Path.string();
 	}
@@ -135,16 +141,15 @@ namespace
 			return Loop.get();
 		}
 
-		// A crowd's map, warmed up with its players kept alive, and the same
-		// crowd on flat arrays, warmed up alike.
-		static FEngineLoop* OpenCrowd(int32 PlayerCount, int32 EnemyCount, benchmark::State& State)
+		// A crowd's map, warmed up with its players kept alive, and the
+		// spread crowd of as many on flat arrays, warmed up alike.
+		static FEngineLoop* OpenCrowd(int32 PlayerCount, int32 EnemyCount, FCrowdLayout::EEnemyPlacement EnemyPlacement, benchmark::State& State)
 		{
-			const FCrowdLayout Layout(PlayerCount, EnemyCount);
-			const std::string MapName = WriteMap(Layout);
+			const std::string MapName = WriteMap(FCrowdLayout(PlayerCount, EnemyCount, EnemyPlacement));
 			if (!IsOpen(MapName) && Start(MapName, State))
 			{
 				CrowdEnemyCount = EnemyCount;
-				Reference = std::make_unique<FFlatGameFrame>(Layout);
+				Reference = std::make_unique<FFlatGameFrame>(FCrowdLayout(PlayerCount, EnemyCount));
 				for (int32 Frame = 0; Frame < WarmUpFrames; ++Frame)
 				{
 					TickCrowd();
@@ -227,11 +232,9 @@ namespace
 	}
 	BENCHMARK(BM_DefaultMapHeadless)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-	void BM_GameFrame(benchmark::State& State)
+	void MeasureCrowdFrames(benchmark::State& State, int32 PlayerCount, int32 EnemyCount, FCrowdLayout::EEnemyPlacement EnemyPlacement)
 	{
-		const int32 PlayerCount = static_cast<int32>(State.range(0));
-		const int32 EnemyCount = static_cast<int32>(State.range(1));
-		FEngineLoop* Loop = FGameSession::OpenCrowd(PlayerCount, EnemyCount, State);
+		FEngineLoop* Loop = FGameSession::OpenCrowd(PlayerCount, EnemyCount, EnemyPlacement, State);
 		if (!Loop)
 		{
 			return;
@@ -255,6 +258,17 @@ namespace
 		State.counters["TimePerEnemy"] = benchmark::Counter(static_cast<double>(EnemyCount),
 			benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 	}
+
+	void BM_GameFrame(benchmark::State& State)
+	{
+		MeasureCrowdFrames(State, static_cast<int32>(State.range(0)), static_cast<int32>(State.range(1)), FCrowdLayout::EEnemyPlacement::Spread);
+	}
+
+	void BM_GameFrameOnOneSpot(benchmark::State& State)
+	{
+		MeasureCrowdFrames(State, 1, static_cast<int32>(State.range(0)), FCrowdLayout::EEnemyPlacement::OnOneSpot);
+	}
+
 	// The quickest of several repetitions is the one least disturbed by
 	// whatever else the machine runs.
 	double Quickest(const std::vector<double>& Times)
@@ -269,6 +283,13 @@ namespace
 		->UseRealTime()
 		->ComputeStatistics("min", Quickest);
 
+	BENCHMARK(BM_GameFrameOnOneSpot)
+		->ArgName("Enemies")
+		->Arg(10000)
+		->Arg(100000)
+		->Unit(benchmark::kMillisecond)
+		->UseRealTime()
+		->ComputeStatistics("min", Quickest);
 }
 
 int main(int argc, char** argv)
