@@ -181,74 +181,132 @@ void UPlayerInput::ProcessInputStack(const TArray<UInputComponent*>& InputStack,
 	EndFrame();
 }
 
-void UPlayerInput::ProcessInputComponent(UInputComponent& InputComponent, bool bGamePaused, TArray<FName>& ConsumedKeys)
+// One component's share of a frame. Every binding reads the key states before
+// any handler runs, so a handler cannot change what the component's other
+// bindings see.
+class UPlayerInput::FComponentCalls
 {
-	const UInputSettings* Settings = UInputSettings::Get();
+public:
+	FComponentCalls(const UPlayerInput& InPlayerInput, const TArray<FName>& InConsumedKeys)
+		: PlayerInput(InPlayerInput), Settings(*UInputSettings::Get()), ConsumedKeys(InConsumedKeys)
+	{
+	}
+
+	void CollectActionCalls(const UInputComponent& InputComponent, bool bGamePaused);
+	void CollectAxisCalls(UInputComponent& InputComponent, bool bGamePaused);
+	const TArray<FName>& GetKeysToConsume() const { return KeysToConsume; }
+	void Execute() const;
+
+private:
+	const FKeyState* ReadKey(const FKey& Key, bool bConsumeInput);
+	void CollectActionCallsOfBinding(const FInputActionBinding& Binding);
+	static int32 CountKeyEvents(const FKeyState& State, EInputEvent KeyEvent);
+	float ReadAxisValue(const FInputAxisBinding& Binding);
+	float ReadAxisKeyValue(const FKeyState& State, const FKey& Key) const;
+
+	const UPlayerInput& PlayerInput;
+	const UInputSettings& Settings;
+	// Keys consumed by the components above.
+	const TArray<FName>& ConsumedKeys;
 	// Keys consumed here stay visible to this component's other bindings and
 	// are hidden only from the components below it.
 	TArray<FName> KeysToConsume;
-	auto ReadKey = [&](const FKey& Key, bool bConsumeInput) -> const FKeyState* {
-		const FKeyState* State = ConsumedKeys.Contains(Key.KeyName) ? nullptr : FindKeyState(Key);
-		if (State && bConsumeInput)
-		{
-			KeysToConsume.AddUnique(Key.KeyName);
-		}
-		return State;
-	};
-
 	TArray<FActionCall> ActionCalls;
+	TArray<FAxisCall> AxisCalls;
+};
+
+const UPlayerInput::FKeyState* UPlayerInput::FComponentCalls::ReadKey(const FKey& Key, bool bConsumeInput)
+{
+	const FKeyState* State = ConsumedKeys.Contains(Key.KeyName) ? nullptr : PlayerInput.FindKeyState(Key);
+	if (State && bConsumeInput)
+	{
+		KeysToConsume.AddUnique(Key.KeyName);
+	}
+	return State;
+}
+
+void UPlayerInput::FComponentCalls::CollectActionCalls(const UInputComponent& InputComponent, bool bGamePaused)
+{
 	for (int32 BindingIndex = 0; BindingIndex < InputComponent.GetNumActionBindings(); ++BindingIndex)
 	{
 		const FInputActionBinding& Binding = InputComponent.GetActionBinding(BindingIndex);
-		if (bGamePaused && !Binding.bExecuteWhenPaused)
+		// A silent binding reads no key, so it consumes none either.
+		if (!bGamePaused || Binding.bExecuteWhenPaused)
+		{
+			CollectActionCallsOfBinding(Binding);
+		}
+	}
+}
+
+void UPlayerInput::FComponentCalls::CollectActionCallsOfBinding(const FInputActionBinding& Binding)
+{
+	for (const FInputActionKeyMapping& Mapping : Settings.ActionMappings)
+	{
+		if (Mapping.ActionName != Binding.ActionName)
 		{
 			continue;
 		}
-		for (const FInputActionKeyMapping& Mapping : Settings->ActionMappings)
+		if (const FKeyState* State = ReadKey(Mapping.Key, Binding.bConsumeInput))
 		{
-			if (Mapping.ActionName != Binding.ActionName)
+			const int32 EventCount = CountKeyEvents(*State, Binding.KeyEvent);
+			for (int32 EventIndex = 0; EventIndex < EventCount; ++EventIndex)
 			{
-				continue;
-			}
-			if (const FKeyState* State = ReadKey(Mapping.Key, Binding.bConsumeInput))
-			{
-				const int32 EventCount = Binding.KeyEvent == IE_Pressed ? State->PressCount : Binding.KeyEvent == IE_Released ? State->ReleaseCount : 0;
-				for (int32 EventIndex = 0; EventIndex < EventCount; ++EventIndex)
-				{
-					ActionCalls.Add(FActionCall{ Binding.ActionDelegate, Mapping.Key });
-				}
+				ActionCalls.Add(FActionCall{ Binding.ActionDelegate, Mapping.Key });
 			}
 		}
 	}
+}
 
-	TArray<FAxisCall> AxisCalls;
+int32 UPlayerInput::FComponentCalls::CountKeyEvents(const FKeyState& State, EInputEvent KeyEvent)
+{
+	switch (KeyEvent)
+	{
+	case IE_Pressed:
+		return State.PressCount;
+	case IE_Released:
+		return State.ReleaseCount;
+	default:
+		return 0;
+	}
+}
+
+void UPlayerInput::FComponentCalls::CollectAxisCalls(UInputComponent& InputComponent, bool bGamePaused)
+{
 	for (FInputAxisBinding& Binding : InputComponent.AxisBindings)
 	{
-		float Value = 0.f;
-		if (!bGamePaused || Binding.bExecuteWhenPaused)
-		{
-			for (const FInputAxisKeyMapping& Mapping : Settings->AxisMappings)
-			{
-				if (Mapping.AxisName != Binding.AxisName)
-				{
-					continue;
-				}
-				if (const FKeyState* State = ReadKey(Mapping.Key, Binding.bConsumeInput))
-				{
-					const float KeyValue = (State->bDown ? 1.f : 0.f) + State->AnalogValue;
-					const FInputAxisProperties* Properties = Settings->FindAxisProperties(Mapping.Key);
-					Value += (Properties ? Properties->Apply(KeyValue) : KeyValue) * Mapping.Scale;
-				}
-			}
-		}
+		// A binding silenced by the pause still gets its call, with 0, and reads no key.
+		const float Value = bGamePaused && !Binding.bExecuteWhenPaused ? 0.f : ReadAxisValue(Binding);
 		Binding.AxisValue = Value;
 		AxisCalls.Add(FAxisCall{ Binding.AxisDelegate, Value });
 	}
+}
 
-	for (const FName& KeyName : KeysToConsume)
+float UPlayerInput::FComponentCalls::ReadAxisValue(const FInputAxisBinding& Binding)
+{
+	float Value = 0.f;
+	for (const FInputAxisKeyMapping& Mapping : Settings.AxisMappings)
 	{
-		ConsumedKeys.AddUnique(KeyName);
+		if (Mapping.AxisName != Binding.AxisName)
+		{
+			continue;
+		}
+		if (const FKeyState* State = ReadKey(Mapping.Key, Binding.bConsumeInput))
+		{
+			Value += ReadAxisKeyValue(*State, Mapping.Key) * Mapping.Scale;
+		}
 	}
+	return Value;
+}
+
+float UPlayerInput::FComponentCalls::ReadAxisKeyValue(const FKeyState& State, const FKey& Key) const
+{
+	const float KeyValue = (State.bDown ? 1.f : 0.f) + State.AnalogValue;
+	const FInputAxisProperties* Properties = Settings.FindAxisProperties(Key);
+	return Properties ? Properties->Apply(KeyValue) : KeyValue;
+}
+
+void UPlayerInput::FComponentCalls::Execute() const
+{
 	for (const FActionCall& Call : ActionCalls)
 	{
 		if (Call.Delegate.IsBound())
@@ -263,6 +321,18 @@ void UPlayerInput::ProcessInputComponent(UInputComponent& InputComponent, bool b
 			Call.Delegate.Execute(Call.Value);
 		}
 	}
+}
+
+void UPlayerInput::ProcessInputComponent(UInputComponent& InputComponent, bool bGamePaused, TArray<FName>& ConsumedKeys) const
+{
+	FComponentCalls Calls(*this, ConsumedKeys);
+	Calls.CollectActionCalls(InputComponent, bGamePaused);
+	Calls.CollectAxisCalls(InputComponent, bGamePaused);
+	for (const FName& KeyName : Calls.GetKeysToConsume())
+	{
+		ConsumedKeys.AddUnique(KeyName);
+	}
+	Calls.Execute();
 }
 
 void UPlayerInput::EndFrame()

@@ -123,9 +123,11 @@ private:
 		float AnalogValue = 0.f;
 	};
 
+	class FComponentCalls;
+
 	const FKeyState* FindKeyState(const FKey& Key) const;
 	// Dispatches one component's bindings; keys its bindings consume join ConsumedKeys.
-	void ProcessInputComponent(UInputComponent& InputComponent, bool bGamePaused, TArray<FName>& ConsumedKeys);
+	void ProcessInputComponent(UInputComponent& InputComponent, bool bGamePaused, TArray<FName>& ConsumedKeys) const;
 	// Presses, releases and analog values count for one processed frame only.
 	void EndFrame();
 
