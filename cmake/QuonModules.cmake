@@ -39,16 +39,26 @@ function(quon_modules_with_dependencies OUT_VAR)
   set(${OUT_VAR} ${ORDERED} PARENT_SCOPE)
 endfunction()
 
-# Links TARGET with MODULES and every module they stand on. Modules register
-# their classes and themselves from static initializers, so an executable must
-# keep every object file of them, referenced or not. The archives are loaded
-# whole ahead of everything else, in dependency order; when a module comes in
-# again as another module's dependency, it is a plain archive by then and adds
-# nothing, so no object is linked twice.
+# Links TARGET with MODULES and every module they stand on, as plain archives.
+# Modules register their classes and themselves from static initializers in
+# object files that nothing else may reference, so the program gets a list of
+# its modules' link anchors, one empty function per module, each defined
+# beside its module's registrations: naming them keeps those object files.
 function(quon_link_modules TARGET)
   quon_modules_with_dependencies(MODULES ${ARGN})
+  set(DECLARATIONS "")
+  set(CALLS "")
   foreach(MODULE ${MODULES})
-    target_link_libraries(${TARGET} PRIVATE ${MODULE})
-    target_link_options(${TARGET} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${MODULE}>,--no-whole-archive")
+    get_target_property(ANCHOR_NAME ${MODULE} QUON_MODULE_NAME)
+    if(NOT ANCHOR_NAME)
+      set(ANCHOR_NAME ${MODULE})
+    endif()
+    string(APPEND DECLARATIONS "void EmptyLinkFunctionForStaticInitialization${ANCHOR_NAME}();\n")
+    string(APPEND CALLS "\tEmptyLinkFunctionForStaticInitialization${ANCHOR_NAME}();\n")
   endforeach()
+  set(ANCHOR_LIST ${CMAKE_CURRENT_BINARY_DIR}/${TARGET}ModuleAnchors.cpp)
+  file(CONFIGURE OUTPUT ${ANCHOR_LIST} CONTENT
+    "// The link anchors of ${TARGET}'s statically linked modules, written by the build.\n// Never called: naming the anchors is what keeps the modules.\n\n${DECLARATIONS}\nvoid LinkStaticallyLinkedModules()\n{\n${CALLS}}\n")
+  target_sources(${TARGET} PRIVATE ${ANCHOR_LIST})
+  target_link_libraries(${TARGET} PRIVATE ${MODULES})
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "Misc/PrimaryGameModule.h"
 #include "Modules/ModuleManager.h"
+#include "quon/quonClasses.h"
 
 namespace
 {
@@ -37,6 +38,7 @@ namespace
 
 void EmptyLinkFunctionForStaticInitializationquon()
 {
+	EmptyLinkFunctionForGeneratedCodequon();
 }
 
 // This executable is the game "quon" and nothing else.

@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 
-// The program's list of statically linked modules names this anchor so that
-// the linker keeps the module, and with it the module's registration.
+// Does nothing. The program's list of module anchors names it so that the
+// linker keeps the module, its registration and its classes' registrations,
+// even when the game's library is linked as a plain archive.
 void EmptyLinkFunctionForStaticInitializationquon();

@@ -202,3 +202,8 @@ static FCompiledInDefer Z_CompiledInDefer_UCharacterAnimInstance(Z_Construct_UCl
 	TEXT("UCharacterAnimInstance"), TEXT("/Script/quon"), false, nullptr, nullptr, nullptr);
 static FCompiledInDefer Z_CompiledInDefer_UguiWidget(Z_Construct_UClass_UguiWidget, &UguiWidget::StaticClass, TEXT("UguiWidget"), TEXT("/Script/quon"), false,
 	nullptr, nullptr, nullptr);
+
+// Named by the module's link anchor, which keeps these registrations with the module's own.
+void EmptyLinkFunctionForGeneratedCodequon()
+{
+}

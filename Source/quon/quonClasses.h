@@ -23,3 +23,6 @@ UClass* Z_Construct_UClass_AquonGameMode_NoRegister();
 UClass* Z_Construct_UClass_AnpcCharacter_NoRegister();
 UClass* Z_Construct_UClass_UCharacterAnimInstance_NoRegister();
 UClass* Z_Construct_UClass_UguiWidget_NoRegister();
+
+// Does nothing; naming it keeps this file's registrations in a program.
+void EmptyLinkFunctionForGeneratedCodequon();

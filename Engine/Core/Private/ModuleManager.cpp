@@ -94,3 +94,8 @@ void FModuleManager::UnloadModulesAtShutdown()
 		UnloadModule(Name);
 	}
 }
+
+// The module's link anchor, named by every program's list of module anchors.
+void EmptyLinkFunctionForStaticInitializationCore()
+{
+}

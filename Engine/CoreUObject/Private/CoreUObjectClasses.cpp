@@ -27,3 +27,9 @@ UObject::UObject(FVTableHelper& /*Helper*/)
 }
 UFloatProperty::UFloatProperty(FVTableHelper& Helper) : TNumericProperty(Helper) {}
 UIntProperty::UIntProperty(FVTableHelper& Helper) : TNumericProperty(Helper) {}
+
+// The module's link anchor: a program's list of module anchors names it, and so
+// keeps these registrations even when the module is linked as a plain archive.
+void EmptyLinkFunctionForStaticInitializationCoreUObject()
+{
+}

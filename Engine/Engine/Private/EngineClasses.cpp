@@ -115,3 +115,13 @@ IMPLEMENT_NATIVE_CLASS(ADefaultPawn, "DefaultPawn", 0xB5F3082Cu, Construct_UClas
 
 IMPLEMENT_NATIVE_CLASS(UWorld, "World", 0x2F9A6D15u, Construct_UClass_UObject, CLASS_None, nullptr)
 IMPLEMENT_NATIVE_CLASS(UGameViewportClient, "GameViewportClient", 0xE04C57A9u, Construct_UClass_UObject, CLASS_None, nullptr)
+
+void EmptyLinkFunctionForFrameworkClasses();
+
+// The module's link anchor: a program's list of module anchors names it, and so
+// keeps the registrations of this file and of FrameworkClasses.cpp even when the
+// module is linked as a plain archive.
+void EmptyLinkFunctionForStaticInitializationEngine()
+{
+	EmptyLinkFunctionForFrameworkClasses();
+}

@@ -27,3 +27,8 @@ IMPLEMENT_NATIVE_CLASS(UInputSettings, "InputSettings", 0x5B08A3E1u, Construct_U
 IMPLEMENT_NATIVE_CLASS(UInputComponent, "InputComponent", 0x62D7F419u, Construct_UClass_UActorComponent, CLASS_None, nullptr)
 IMPLEMENT_NATIVE_CLASS(AGameModeBase, "GameModeBase", 0x0F4B92C6u, Construct_UClass_AActor, CLASS_None, AddGameModeBaseProperties)
 IMPLEMENT_NATIVE_CLASS(UAnimInstance, "AnimInstance", 0x48E3167Bu, Construct_UClass_UObject, CLASS_None, nullptr)
+
+// Named by the module's link anchor, which keeps these registrations with the ones of EngineClasses.cpp.
+void EmptyLinkFunctionForFrameworkClasses()
+{
+}

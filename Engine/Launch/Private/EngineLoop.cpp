@@ -258,3 +258,8 @@ void FEngineLoop::Exit()
 		ContentLoader.reset();
 	}
 }
+
+// The module's link anchor, named by every program's list of module anchors.
+void EmptyLinkFunctionForStaticInitializationLaunch()
+{
+}
