@@ -3,16 +3,39 @@
 #include "Launch/RunFiles.h"
 #include "QuonCommandLine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 namespace
 {
+	// A standard descriptor left closed would be the number of the next file
+	// opened, and the summary or a message would land in the trace. /dev/null
+	// opened for reading holds its place, so that writing to it still fails.
+	void HoldClosedStandardDescriptors()
+	{
+		for (int Descriptor = STDIN_FILENO; Descriptor <= STDERR_FILENO; ++Descriptor)
+		{
+			// open(2) takes the lowest free number, which is this one.
+			if (::fcntl(Descriptor, F_GETFD) < 0 && ::open("/dev/null", O_RDONLY) < 0)
+			{
+				return;
+			}
+		}
+	}
+
 	// Before anything is opened: no output may land on an input or on another output.
 	bool CheckOutputFiles(const FQuonCommandLine& CommandLine, std::string& OutError)
 	{
 		FRunFiles Files;
 		FEngineLoop::AddInputFiles(CommandLine.ProjectPath, CommandLine.MapName, Files);
 		Files.AddInput("the input script", CommandLine.InputScriptPath);
+		// The program's own file, run from the build folder beside the outputs, is one slip away.
+		std::error_code Unresolved;
+		Files.AddInput("the program", std::filesystem::read_symlink("/proc/self/exe", Unresolved).string());
 		Files.AddOutput("--trace", CommandLine.TracePath);
 		Files.AddOutput("--record", CommandLine.RecordPath);
 		Files.AddOutput("--screenshot", CommandLine.ScreenshotPath);
@@ -50,6 +73,10 @@ namespace
 
 int main(int Argc, char** Argv)
 {
+	HoldClosedStandardDescriptors();
+	// A reader that goes away early fails the write instead of killing the
+	// program, which then removes its temporary files and says what happened.
+	std::signal(SIGPIPE, SIG_IGN);
 	FQuonCommandLine CommandLine;
 	std::string Error;
 	if (!CommandLine.Parse(Argc, Argv, Error))

@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,6 +28,37 @@ namespace
 		EXPECT_NE(Run.Stderr.find(Message), std::string::npos) << Run.Stderr;
 		EXPECT_TRUE(Run.Trace.empty());
 		EXPECT_EQ(Run.Stdout, "");
+	}
+
+	// What a row puts at a path of the scratch project in place of what was there.
+	struct FSpecialFile
+	{
+		enum EKind
+		{
+			Fifo,
+			Socket,
+			// The file grown past the most the program reads.
+			Huge,
+			// A symbolic link to LinkTo.
+			Link,
+			// A second name of the program's own file.
+			HardLinkToProgram,
+		};
+
+		const char* At = nullptr;
+		EKind Kind = Fifo;
+		const char* LinkTo = nullptr;
+	};
+
+	void MakeSocket(const fs::path& Path)
+	{
+		sockaddr_un Address = {};
+		Address.sun_family = AF_UNIX;
+		ASSERT_LT(Path.string().size(), sizeof(Address.sun_path));
+		std::strcpy(Address.sun_path, Path.c_str());
+		const int Socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+		EXPECT_EQ(::bind(Socket, reinterpret_cast<const sockaddr*>(&Address), sizeof(Address)), 0);
+		::close(Socket);
 	}
 
 	// A copy of the project with loose files beside it, for runs that aim their
@@ -50,29 +86,59 @@ namespace
 			return Text;
 		}
 
-		void MakeFifo(const std::string& RelativePath) const
+		void MakeSpecialFile(const FSpecialFile& Special) const
 		{
-			fs::remove(Dir / RelativePath);
-			ASSERT_EQ(::mkfifo((Dir / RelativePath).c_str(), 0600), 0);
+			const fs::path Path = Dir / Special.At;
+			if (Special.Kind != FSpecialFile::Huge)
+			{
+				fs::remove(Path);
+			}
+			switch (Special.Kind)
+			{
+				case FSpecialFile::Huge:
+					// Sparse: the bytes past the file's own are zeros the disk never holds.
+					fs::resize_file(Path, (size_t(64) << 20) + 1);
+					break;
+				case FSpecialFile::Fifo:
+					ASSERT_EQ(::mkfifo(Path.c_str(), 0600), 0);
+					break;
+				case FSpecialFile::Socket:
+					MakeSocket(Path);
+					break;
+				case FSpecialFile::Link:
+					fs::create_symlink(Special.LinkTo, Path);
+					break;
+				case FSpecialFile::HardLinkToProgram:
+					fs::create_hard_link(QUON_PROGRAM, Path);
+					break;
+			}
 		}
 
-		// Every entry under the folder and the bytes of each regular file: a
-		// run that must change nothing leaves it equal, with no temporary file added.
+		// Every entry under the folder, the bytes of each regular file and where
+		// each link leads: a run that must change nothing leaves it equal, with
+		// no temporary file added.
 		std::map<std::string, std::string> Snapshot() const
 		{
 			std::map<std::string, std::string> Files;
 			for (const fs::directory_entry& Entry : fs::recursive_directory_iterator(Dir))
 			{
 				std::ostringstream Bytes;
-				if (Entry.is_regular_file())
+				if (Entry.is_symlink())
+				{
+					Bytes << "(link to " << fs::read_symlink(Entry.path()).string() << ")";
+				}
+				else if (Entry.is_regular_file())
 				{
 					Bytes << std::ifstream(Entry.path(), std::ios::binary).rdbuf();
 				}
-				Files[Entry.path().string()] = Entry.is_regular_file() ? Bytes.str() : "(not a regular file)";
+				else
+				{
+					Bytes << "(not a regular file)";
+				}
+				Files[Entry.path().string()] = Bytes.str();
 			}
 			return Files;
 		}
-
 	};
 }
 
@@ -146,6 +212,10 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 	SmallFileLimit.FileSizeBlocks = 16;
 	FQuonRunSetup NoDisplay;
 	NoDisplay.bWithoutDisplay = true;
+	FQuonRunSetup SummaryToClosedStdout;
+	SummaryToClosedStdout.Stdout = FQuonRunSetup::EStdout::Closed;
+	FQuonRunSetup SummaryToBrokenPipe;
+	SummaryToBrokenPipe.Stdout = FQuonRunSetup::EStdout::BrokenPipe;
 	// A row's own arguments follow its base's, and a repeated option's last value counts.
 	const std::vector<std::string> Headless = {"--headless", "--project", "$D", "--map", "$D/m.json", "--frames", "30"};
 	const std::vector<std::string> Windowed = {"--project", "$D", "--map", "$D/m.json"};
@@ -155,7 +225,7 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 		std::vector<std::string> Arguments;
 		int ExitCode; // -1: any failure, for a window that cannot open
 		const char* Message;
-		const char* FifoAt = nullptr;
+		FSpecialFile Special = {};
 		FQuonRunSetup Setup = {};
 	} Cases[] = {
 		{Headless, {"--trace", "$D/m-link.json"}, 2, "--trace '$D/m-link.json' is the same file as the map '$D/m.json'"},
@@ -166,25 +236,39 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 		{Headless, {"--map", "$D/bad.json", "--trace", "$D/old.trace"}, 2, "$D/bad.json: Actors[1]"},
 		{Headless, {"--project", "$D/nowhere", "--trace", "$D/old.trace"}, 2, "project '$D/nowhere' not found"},
 		{Headless, {"--trace", "/dev/full"}, 1, "/dev/full: writing the trace failed: No space left on device"},
-		{Headless, {"--frames", "600", "--trace", "$D/old.trace"}, 1, "$D/old.trace: writing the trace failed: File too large", nullptr, SmallFileLimit},
-		{Headless, {"--trace", "$D/old.trace"}, 1, "standard output: writing the summary failed: No space left on device", nullptr, SummaryToFullDisk},
-		{Headless, {"--trace", "$D/old.trace"}, 2, "$D/m.json: cannot read the file: a FIFO, not a regular file", "m.json"},
-		{Headless, {"--input", "$D/s.input"}, 2, "$D/s.input: cannot read the file: a FIFO, not a regular file", "s.input"},
-		{Headless, {}, 2, "$D/Config/DefaultInput.ini: cannot read the file: a FIFO, not a regular file", "Config/DefaultInput.ini"},
-		{Headless, {}, 2, "$D/Config/DefaultEngine.ini: cannot read the file: a FIFO, not a regular file", "Config/DefaultEngine.ini"},
+		{Headless, {"--frames", "600", "--trace", "$D/old.trace"}, 1, "$D/old.trace: writing the trace failed: File too large", {}, SmallFileLimit},
+		{Headless, {"--trace", "$D/old.trace"}, 1, "standard output: writing the summary failed: No space left on device", {}, SummaryToFullDisk},
+		{Headless, {"--trace", "$D/old.trace"}, 2, "$D/m.json: cannot read the file: a FIFO, not a regular file", {"m.json"}},
+		{Headless, {"--input", "$D/s.input"}, 2, "$D/s.input: cannot read the file: a FIFO, not a regular file", {"s.input"}},
+		{Headless, {}, 2, "$D/Config/DefaultInput.ini: cannot read the file: a FIFO, not a regular file", {"Config/DefaultInput.ini"}},
+		{Headless, {}, 2, "$D/Config/DefaultEngine.ini: cannot read the file: a FIFO, not a regular file", {"Config/DefaultEngine.ini"}},
 		{Headless, {"--input", "$D/Content"}, 2, "$D/Content: cannot read the file: a folder, not a regular file"},
+		{Headless, {"--trace", "$D/old.trace"}, 2, "$D/quon.uproject: cannot read the file: a FIFO, not a regular file", {"quon.uproject"}},
+		{Headless, {"--input", "$D/s.input"}, 2, "$D/s.input: cannot read the file: a socket, not a regular file", {"s.input", FSpecialFile::Socket}},
+		{Headless, {"--trace", "$D/old.trace"}, 2, "$D/m.json: cannot read the file: larger than 64 MiB", {"m.json", FSpecialFile::Huge}},
+		{Headless, {"--trace", "$D/old.trace"}, 2, "$D/Content/OrvaniCPP/Blueprints/OrvaniCharacter.json: cannot read the file: Too many levels of symbolic links",
+			{"Content/OrvaniCPP/Blueprints/OrvaniCharacter.json", FSpecialFile::Link, "OrvaniCharacter.json"}},
+		{Headless, {"--trace", "$D/loop.trace"}, 2, "$D/loop.trace: cannot open for writing the trace: Too many levels of symbolic links",
+			{"loop.trace", FSpecialFile::Link, "loop.trace"}},
+		{Headless, {"--trace", "$D/quon"}, 2, "--trace '$D/quon' is the same file as the program", {"quon", FSpecialFile::HardLinkToProgram}},
+		{Headless, {"--trace", "$D/old.trace"}, 1, "standard output: writing the summary failed: Bad file descriptor", {}, SummaryToClosedStdout},
+		{Headless, {"--trace", "$D/old.trace"}, 1, "standard output: writing the summary failed: Broken pipe", {}, SummaryToBrokenPipe},
 		{Windowed, {"--record", "$D/m.json"}, 2, "--record '$D/m.json' is the same file as the map '$D/m.json'"},
 		{Windowed, {"--screenshot", "$D/Content/Maps/Arena.json", "--frames", "1"}, 2, "is the same file as the content file '$D/Content/Maps/Arena.json'"},
 		{Windowed, {"--record", "$D/old.input", "--screenshot", "$D/./old.input", "--frames", "1"}, 2,
 			"--record '$D/old.input' is the same file as --screenshot '$D/./old.input'"},
-		{Windowed, {"--record", "$D/old.input"}, -1, "", nullptr, NoDisplay},
+		{Windowed, {"--record", "$D/new.input", "--screenshot", "$D/new.png", "--frames", "1"}, 2, "--record '$D/new.input' is the same file as --screenshot '$D/new.png'",
+			{"new.input", FSpecialFile::Link, "new.png"}},
+		{Windowed, {"--record", "$D/old.input"}, -1, "", {}, NoDisplay},
+		// The screenshot renders off screen, with or without a display.
+		{Windowed, {"--record", "$D/old.input", "--screenshot", "/dev/full", "--frames", "1"}, 1, "/dev/full: writing the screenshot failed: No space left on device"},
 	};
 	for (const auto& Case : Cases)
 	{
 		const FScratchFiles Scratch;
-		if (Case.FifoAt)
+		if (Case.Special.At)
 		{
-			Scratch.MakeFifo(Case.FifoAt);
+			Scratch.MakeSpecialFile(Case.Special);
 		}
 		std::vector<std::string> Arguments;
 		for (const std::vector<std::string>* Part : {&Case.Base, &Case.Arguments})
@@ -212,21 +296,48 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 	}
 }
 
-TEST(BadInputScenarioTest, AFinishedRunReplacesAnExistingTraceWholeAndKeepsItsPermissions)
+// A finished run puts its whole trace where the path leads, keeping the
+// permissions of the file it replaces and any link on the way.
+TEST(BadInputScenarioTest, AFinishedRunPutsItsTraceWholeWhereThePathLeads)
 {
-	const FScratchFiles Scratch;
-	const fs::path Trace = Scratch.Dir / "old.trace";
-	fs::permissions(Trace, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-	std::map<std::string, std::string> Expected = Scratch.Snapshot();
-	const FQuonRun Run = FQuonRun::WithArguments({"--headless", "--project", Scratch.Dir.string(), "--map", Scratch.Expand("$D/m.json"), "--frames", "3",
-													 "--trace", Trace.string()},
-		Trace.string());
-	EXPECT_EQ(Run.ExitCode, 0) << Run.Stderr;
-	ASSERT_EQ(Run.Trace.size(), 3u);
-	EXPECT_EQ(Run.Trace.back().at("frame"), 2);
-	EXPECT_EQ(fs::status(Trace).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-	Expected[Trace.string()] = Run.TraceText;
-	EXPECT_TRUE(Scratch.Snapshot() == Expected);
+	const std::string LongestName = std::string(NAME_MAX - std::strlen(".trace"), 'a') + ".trace";
+	const struct
+	{
+		const char* Given;
+		std::string Written;
+		FSpecialFile Special = {};
+	} Cases[] = {
+		{"old.trace", "old.trace"},
+		{"", LongestName},
+		{"new-link.trace", "new.trace", {"new-link.trace", FSpecialFile::Link, "new.trace"}},
+	};
+	for (const auto& Case : Cases)
+	{
+		const FScratchFiles Scratch;
+		const fs::path Given = Scratch.Dir / (*Case.Given ? Case.Given : Case.Written.c_str());
+		const fs::path Written = Scratch.Dir / Case.Written;
+		SCOPED_TRACE(Given.string());
+		if (Case.Special.At)
+		{
+			Scratch.MakeSpecialFile(Case.Special);
+		}
+		const fs::perms Permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+		std::error_code Missing;
+		fs::permissions(Written, Permissions, Missing);
+		std::map<std::string, std::string> Expected = Scratch.Snapshot();
+		const FQuonRun Run = FQuonRun::WithArguments({"--headless", "--project", Scratch.Dir.string(), "--map", Scratch.Expand("$D/m.json"), "--frames", "3",
+														 "--trace", Given.string()},
+			Written.string());
+		EXPECT_EQ(Run.ExitCode, 0) << Run.Stderr;
+		ASSERT_EQ(Run.Trace.size(), 3u);
+		EXPECT_EQ(Run.Trace.back().at("frame"), 2);
+		if (!Missing)
+		{
+			EXPECT_EQ(fs::status(Written).permissions(), Permissions);
+		}
+		Expected[Written.string()] = Run.TraceText;
+		EXPECT_TRUE(Scratch.Snapshot() == Expected);
+	}
 }
 
 // Content that leads out of the content folder, back into a class still being
@@ -318,4 +429,23 @@ TEST(BadInputScenarioTest, ContentNumbersNamesAndConfigurationAreCheckedWhereThe
 		EXPECT_EQ(Run.Stdout, "");
 		EXPECT_TRUE(Scratch.Snapshot() == Before);
 	}
+}
+
+// Standard output given as the trace goes through it, in order with the
+// summary, even when it is redirected to a file: replacing that file would
+// lose the summary, and a log appended to would lose all it held.
+TEST(BadInputScenarioTest, ATraceToStandardOutputGoesThroughItsFile)
+{
+	const FQuonRun Run = FQuonRun::WithArguments(
+		{"--headless", "--project", FQuonRun::ProjectDir(), "--map", FQuonRun::Scenario("maps/Empty.json"), "--frames", "2", "--trace", "/dev/stdout"});
+	EXPECT_EQ(Run.ExitCode, 0) << Run.Stderr;
+	std::istringstream Text(Run.Stdout);
+	std::vector<std::string> Lines(3);
+	for (std::string& Line : Lines)
+	{
+		std::getline(Text, Line);
+	}
+	EXPECT_EQ(Lines[0].rfind("{\"frame\":0,", 0), 0u) << Run.Stdout;
+	EXPECT_EQ(Lines[1].rfind("{\"frame\":1,", 0), 0u) << Run.Stdout;
+	EXPECT_EQ(Lines[2].rfind("frames=2 ", 0), 0u) << Run.Stdout;
 }

@@ -82,7 +82,24 @@ FQuonRun FQuonRun::WithArguments(const std::vector<std::string>& Arguments, cons
 		Command.append(" ").append(Quoted(Argument));
 	}
 	const std::string StdoutPath = Setup.StdoutPath.empty() ? (RunDir / "stdout").string() : Setup.StdoutPath;
-	Command += " >" + Quoted(StdoutPath) + " 2>" + Quoted((RunDir / "stderr").string());
+	switch (Setup.Stdout)
+	{
+		case FQuonRunSetup::EStdout::File:
+			Command += " >" + Quoted(StdoutPath);
+			break;
+		case FQuonRunSetup::EStdout::Closed:
+			Command += " >&-";
+			break;
+		case FQuonRunSetup::EStdout::BrokenPipe:
+		{
+			// Opened for writing while descriptor 3 reads it, the FIFO has no
+			// reader once 3 is closed, before the program starts: no race with a reader's exit.
+			const std::string Pipe = Quoted((RunDir / "pipe").string());
+			Command = "mkfifo " + Pipe + " && exec 3<>" + Pipe + " 4>" + Pipe + " 3<&- && " + Command + " >&4 4>&-";
+			break;
+		}
+	}
+	Command += " 2>" + Quoted((RunDir / "stderr").string());
 	const int Status = std::system(Command.c_str());
 
 	FQuonRun Run;

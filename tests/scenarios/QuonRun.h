@@ -11,6 +11,14 @@ struct FQuonRunSetup
 {
 	// Standard output goes there (such as /dev/full) rather than into Stdout.
 	std::string StdoutPath;
+	// Standard output left closed, or a pipe whose reader has already gone, rather than a file.
+	enum class EStdout
+	{
+		File,
+		Closed,
+		BrokenPipe,
+	};
+	EStdout Stdout = EStdout::File;
 	// The most a file may grow to, in 512-byte blocks, with SIGXFSZ ignored so
 	// that a write past it fails as on a full disk; 0 for no limit.
 	int FileSizeBlocks = 0;

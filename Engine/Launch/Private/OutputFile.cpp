@@ -5,12 +5,36 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 namespace
 {
 	namespace fs = std::filesystem;
+
+	// mkostemp(3) fills in the Xs.
+	constexpr std::string_view TemporarySuffix = ".XXXXXX";
+	// More links in a row than open(2) follows are a loop.
+	constexpr int32 MaxLinksFollowed = 40;
+
+	// The standard output or error that is the file, or -1. Given as an output
+	// (/dev/stdout, or the file it is redirected to), it is written through
+	// that descriptor, in order with what else goes there: replacing the file
+	// would lose that, and a log appended to would lose all it held.
+	int FindStandardDescriptor(const struct stat& Status)
+	{
+		for (const int Descriptor : {STDOUT_FILENO, STDERR_FILENO})
+		{
+			struct stat Standard = {};
+			if (::fstat(Descriptor, &Standard) == 0 && Standard.st_dev == Status.st_dev && Standard.st_ino == Status.st_ino)
+			{
+				return Descriptor;
+			}
+		}
+		return -1;
+	}
 
 	// The permissions a newly created file gets from open(2).
 	mode_t NewFilePermissions()
@@ -32,6 +56,27 @@ namespace
 	}
 }
 
+std::string FOutputFile::ResolveTarget(const std::string& Path)
+{
+	// A link to a file not made yet leads to where that file will be. One that
+	// leads to a file is left to the resolution below, which knows that
+	// /dev/stdout leads to a pipe, not to a file named "pipe:[...]".
+	fs::path Target = Path;
+	std::error_code Error;
+	for (int32 Followed = 0; Followed < MaxLinksFollowed && fs::is_symlink(Target, Error) && !fs::exists(Target, Error); ++Followed)
+	{
+		const fs::path Next = fs::read_symlink(Target, Error);
+		if (Error)
+		{
+			break;
+		}
+		Target = Target.parent_path() / Next;
+	}
+	std::error_code Unresolved;
+	const fs::path Resolved = fs::weakly_canonical(fs::absolute(Target, Unresolved), Unresolved);
+	return Unresolved ? Target.string() : Resolved.string();
+}
+
 FOutputFile::FOutputFile(std::string InWhat) : What(std::move(InWhat))
 {
 }
@@ -47,24 +92,33 @@ bool FOutputFile::Open(const std::string& InPath, std::string& OutError)
 	Path = InPath;
 	WriteErrno = 0;
 	// Replacing the file a symbolic link points at keeps the link.
-	std::error_code Unresolved;
-	const fs::path Target = fs::weakly_canonical(fs::path(InPath), Unresolved);
-	TargetPath = Unresolved ? InPath : Target.string();
+	TargetPath = ResolveTarget(InPath);
 	struct stat Status = {};
 	const bool bExists = ::stat(TargetPath.c_str(), &Status) == 0;
+	if (!bExists && ::lstat(TargetPath.c_str(), &Status) == 0 && S_ISLNK(Status.st_mode))
+	{
+		return Fail("cannot open for writing " + What, ELOOP, OutError);
+	}
 	if (bExists && S_ISDIR(Status.st_mode))
 	{
 		return Fail("cannot open for writing " + What, EISDIR, OutError);
 	}
 	int Descriptor = -1;
-	if (bExists && !S_ISREG(Status.st_mode))
+	const int StandardDescriptor = bExists && S_ISREG(Status.st_mode) ? FindStandardDescriptor(Status) : -1;
+	if (StandardDescriptor >= 0)
+	{
+		Descriptor = ::fcntl(StandardDescriptor, F_DUPFD_CLOEXEC, 0);
+	}
+	else if (bExists && !S_ISREG(Status.st_mode))
 	{
 		Descriptor = OpenStraightThrough(TargetPath);
 	}
 	else
 	{
 		const fs::path TargetFile(TargetPath);
-		const std::string TemporaryName = std::string(".").append(TargetFile.filename().string()).append(".XXXXXX");
+		// The temporary name, dot and suffix added, must fit where the target's does.
+		const std::string Name = TargetFile.filename().string().substr(0, NAME_MAX - 1 - TemporarySuffix.size());
+		const std::string TemporaryName = std::string(".").append(Name).append(TemporarySuffix);
 		std::string Template = (TargetFile.parent_path() / TemporaryName).string();
 		Descriptor = ::mkostemp(Template.data(), O_CLOEXEC);
 		if (Descriptor >= 0)

@@ -24,7 +24,8 @@ namespace
 		if (!GIsGameAgnosticExe && !GameName.empty())
 		{
 			OutFile = Folder / (GameName + ".uproject");
-			return fs::is_regular_file(OutFile, Error);
+			// Whatever has the name is the project file; reading it refuses a FIFO or a folder.
+			return fs::exists(OutFile, Error);
 		}
 		std::vector<fs::path> Candidates;
 		for (const fs::directory_entry& Entry : fs::directory_iterator(Folder, Error))
@@ -92,7 +93,7 @@ bool FProjectDescriptor::Locate(const std::string& Given, std::string& OutFilePa
 	fs::path Found;
 	if (!Given.empty())
 	{
-		if (fs::is_regular_file(Given, Error))
+		if (fs::exists(Given, Error) && !fs::is_directory(Given, Error))
 		{
 			OutFilePath = Given;
 			return true;

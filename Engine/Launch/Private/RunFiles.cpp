@@ -1,5 +1,7 @@
 #include "Launch/RunFiles.h"
 
+#include "Launch/OutputFile.h"
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -26,9 +28,7 @@ namespace
 			Inode = Status.st_ino;
 			if (!bExists)
 			{
-				std::error_code Unresolved;
-				const fs::path Resolved = fs::weakly_canonical(fs::absolute(Path, Unresolved), Unresolved);
-				ResolvedPath = Unresolved ? Path : Resolved.string();
+				ResolvedPath = FOutputFile::ResolveTarget(Path);
 			}
 		}
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -12,16 +13,21 @@
 
 namespace
 {
-	const char* DescribeFileKind(mode_t Mode)
+	std::string DescribeNotRegular(mode_t Mode)
 	{
-		return S_ISDIR(Mode) ? "a folder" : S_ISFIFO(Mode) ? "a FIFO" : S_ISSOCK(Mode) ? "a socket" : S_ISCHR(Mode) || S_ISBLK(Mode) ? "a device" : "a special file";
+		const char* Kind = S_ISDIR(Mode) ? "a folder" : S_ISFIFO(Mode) ? "a FIFO" : S_ISSOCK(Mode) ? "a socket" : S_ISCHR(Mode) || S_ISBLK(Mode) ? "a device" : "a special file";
+		return std::string(Kind) + ", not a regular file";
 	}
+
+	// Far more than any map, configuration or script holds, and little enough
+	// to read whole: a bigger file is a mistake, not content.
+	constexpr size_t MaxFileBytes = size_t(64) << 20;
 
 	// The rest of the file into OutText; the reason when a read fails.
 	std::string ReadAll(int Descriptor, size_t SizeHint, std::string& OutText)
 	{
 		std::string Text;
-		Text.reserve(SizeHint);
+		Text.reserve(std::min(SizeHint, MaxFileBytes));
 		char Buffer[65536];
 		for (;;)
 		{
@@ -34,6 +40,10 @@ namespace
 			if (Count > 0)
 			{
 				Text.append(Buffer, static_cast<size_t>(Count));
+				if (Text.size() > MaxFileBytes)
+				{
+					return "larger than " + std::to_string(MaxFileBytes >> 20) + " MiB";
+				}
 			}
 			else if (errno != EINTR)
 			{
@@ -125,11 +135,17 @@ bool FTextUtils::ReadFile(const std::string& Path, std::string& OutText, std::st
 	// Without O_NONBLOCK, opening a FIFO waits for a writer that may never come;
 	// what the handle is gets checked before anything is read from it.
 	const int Descriptor = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+	struct stat Status = {};
 	if (Descriptor < 0)
 	{
-		return Fail(errno == ENOENT ? std::string() : std::strerror(errno));
+		const int Errno = errno;
+		// open(2) refuses a socket as "No such device or address".
+		if (::stat(Path.c_str(), &Status) == 0 && !S_ISREG(Status.st_mode))
+		{
+			return Fail(DescribeNotRegular(Status.st_mode));
+		}
+		return Fail(Errno == ENOENT ? std::string() : std::strerror(Errno));
 	}
-	struct stat Status = {};
 	std::string Reason;
 	if (::fstat(Descriptor, &Status) != 0)
 	{
@@ -137,7 +153,7 @@ bool FTextUtils::ReadFile(const std::string& Path, std::string& OutText, std::st
 	}
 	else if (!S_ISREG(Status.st_mode))
 	{
-		Reason = std::string(DescribeFileKind(Status.st_mode)) + ", not a regular file";
+		Reason = DescribeNotRegular(Status.st_mode);
 	}
 	else
 	{

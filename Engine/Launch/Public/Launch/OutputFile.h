@@ -23,6 +23,9 @@ public:
 	// False, with "PATH: cannot open for writing WHAT: reason", when no file can be made there.
 	bool Open(const std::string& InPath, std::string& OutError);
 	bool IsOpen() const { return Stream != nullptr; }
+	// The file writing Path replaces: the end of its symbolic links, which
+	// need not exist yet; a loop of links ends on a link.
+	static std::string ResolveTarget(const std::string& Path);
 	const std::string& GetPath() const { return Path; }
 
 	// False once any write has failed; the failure is reported by Commit.

@@ -114,7 +114,8 @@ int32 FGameWindowSession::Open()
 	{
 		return Fail(2, Error);
 	}
-	if (!Options.RecordPath.empty() && !Recorder.Open(Options.RecordPath, Error))
+	if ((!Options.RecordPath.empty() && !Recorder.Open(Options.RecordPath, Error)) ||
+		(!Options.ScreenshotPath.empty() && !Screenshot.Open(Options.ScreenshotPath, Error)))
 	{
 		return Fail(2, Error);
 	}
@@ -172,7 +173,12 @@ int32 FGameWindowSession::Finish(int32 FramesRun)
 	// Neither file replaces what was there unless the whole session went well.
 	if (!ScreenshotError.empty())
 	{
-		return Fail(2, ScreenshotError);
+		return Fail(1, ScreenshotError);
+	}
+	// A window closed before the screenshot's frame has taken none.
+	if (FramesRun < Options.MaxFrames)
+	{
+		Screenshot.Discard();
 	}
 	std::string Error;
 	if ((Recorder.IsOpen() && !Recorder.Close(FramesRun, Error)) || (Screenshot.IsOpen() && !Screenshot.Commit(Error)))
@@ -276,7 +282,7 @@ bool FGameWindowSession::SaveScreenshot(std::string& OutError)
 		std::copy_n(Pixels.begin() + static_cast<std::ptrdiff_t>(RowBytes * static_cast<size_t>(Height - 1 - Row)), RowBytes,
 			TopDown.begin() + static_cast<std::ptrdiff_t>(RowBytes * static_cast<size_t>(Row)));
 	}
-	return Screenshot.Open(Options.ScreenshotPath, OutError) && FPngWriter::Write(Screenshot, Width, Height, TopDown, OutError);
+	return FPngWriter::Write(Screenshot, Width, Height, TopDown, OutError);
 }
 
 UPlayerInput* FGameWindowSession::FindPlayerInput() const

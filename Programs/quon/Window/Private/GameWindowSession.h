@@ -52,7 +52,7 @@ private:
 	float MeasureFrameTime();
 	void SetMouseCaptured(bool bCaptured) const;
 	void Render(float DeltaSeconds);
-	// Into Screenshot, which Finish puts in place.
+	// Into Screenshot, opened with the session, which Finish puts in place.
 	bool SaveScreenshot(std::string& OutError);
 	UPlayerInput* FindPlayerInput() const;
 
