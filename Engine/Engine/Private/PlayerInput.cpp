@@ -3,8 +3,36 @@
 #include "Components/InputComponent.h"
 
 #include <cmath>
-#include <string>
+#include <span>
 #include <unordered_map>
+
+const FKey EKeys::Letters[26] = {
+	FKey(FName("A")), FKey(FName("B")), FKey(FName("C")), FKey(FName("D")), FKey(FName("E")), FKey(FName("F")), FKey(FName("G")),
+	FKey(FName("H")), FKey(FName("I")), FKey(FName("J")), FKey(FName("K")), FKey(FName("L")), FKey(FName("M")), FKey(FName("N")),
+	FKey(FName("O")), FKey(FName("P")), FKey(FName("Q")), FKey(FName("R")), FKey(FName("S")), FKey(FName("T")), FKey(FName("U")),
+	FKey(FName("V")), FKey(FName("W")), FKey(FName("X")), FKey(FName("Y")), FKey(FName("Z")),
+};
+const FKey EKeys::Digits[10] = {
+	FKey(FName("Zero")), FKey(FName("One")), FKey(FName("Two")), FKey(FName("Three")), FKey(FName("Four")),
+	FKey(FName("Five")), FKey(FName("Six")), FKey(FName("Seven")), FKey(FName("Eight")), FKey(FName("Nine")),
+};
+const FKey EKeys::FunctionKeys[12] = {
+	FKey(FName("F1")), FKey(FName("F2")), FKey(FName("F3")), FKey(FName("F4")), FKey(FName("F5")), FKey(FName("F6")),
+	FKey(FName("F7")), FKey(FName("F8")), FKey(FName("F9")), FKey(FName("F10")), FKey(FName("F11")), FKey(FName("F12")),
+};
+const FKey EKeys::SpaceBar(FName("SpaceBar"));
+const FKey EKeys::Enter(FName("Enter"));
+const FKey EKeys::Escape(FName("Escape"));
+const FKey EKeys::Left(FName("Left"));
+const FKey EKeys::Right(FName("Right"));
+const FKey EKeys::Up(FName("Up"));
+const FKey EKeys::Down(FName("Down"));
+const FKey EKeys::LeftMouseButton(FName("LeftMouseButton"));
+const FKey EKeys::RightMouseButton(FName("RightMouseButton"));
+const FKey EKeys::MouseX(FName("MouseX"));
+const FKey EKeys::MouseY(FName("MouseY"));
+const FKey EKeys::Gamepad_LeftX(FName("Gamepad_LeftX"));
+const FKey EKeys::Gamepad_LeftY(FName("Gamepad_LeftY"));
 
 namespace
 {
@@ -13,36 +41,31 @@ namespace
 		TArray<FKey> Keys;
 		std::unordered_map<FName, bool> IsAxisByName;
 
-		void Add(const std::string& Name, bool bIsAxis)
+		void Add(const FKey& Key, bool bIsAxis)
 		{
-			const FName KeyName(Name.c_str());
-			Keys.Add(FKey(KeyName));
-			IsAxisByName[KeyName] = bIsAxis;
+			Keys.Add(Key);
+			IsAxisByName[Key.KeyName] = bIsAxis;
 		}
 	};
 
 	FKeyTable BuildKeyTable()
 	{
 		FKeyTable Table;
-		for (char Letter = 'A'; Letter <= 'Z'; ++Letter)
+		for (const std::span<const FKey> Row : { std::span<const FKey>(EKeys::Letters), std::span<const FKey>(EKeys::Digits), std::span<const FKey>(EKeys::FunctionKeys) })
 		{
-			Table.Add(std::string(1, Letter), false);
+			for (const FKey& Key : Row)
+			{
+				Table.Add(Key, false);
+			}
 		}
-		for (const char* Digit : { "Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine" })
+		for (const FKey* Key : { &EKeys::SpaceBar, &EKeys::Enter, &EKeys::Escape, &EKeys::Left, &EKeys::Right, &EKeys::Up, &EKeys::Down,
+				 &EKeys::LeftMouseButton, &EKeys::RightMouseButton })
 		{
-			Table.Add(Digit, false);
+			Table.Add(*Key, false);
 		}
-		for (int32 Number = 1; Number <= 12; ++Number)
+		for (const FKey* Key : { &EKeys::MouseX, &EKeys::MouseY, &EKeys::Gamepad_LeftX, &EKeys::Gamepad_LeftY })
 		{
-			Table.Add(std::string("F").append(std::to_string(Number)), false);
-		}
-		for (const char* Name : { "SpaceBar", "Enter", "Escape", "Left", "Right", "Up", "Down", "LeftMouseButton", "RightMouseButton" })
-		{
-			Table.Add(Name, false);
-		}
-		for (const char* Name : { "MouseX", "MouseY", "Gamepad_LeftX", "Gamepad_LeftY" })
-		{
-			Table.Add(Name, true);
+			Table.Add(*Key, true);
 		}
 		return Table;
 	}

@@ -22,9 +22,30 @@ struct FKey
 	FName KeyName;
 };
 
+// Every key the engine knows, by the one spelling of its name.
 namespace EKeys
 {
-	// Every key name the engine knows.
+	// A to Z.
+	extern const FKey Letters[26];
+	// The digit keys above the letters, Zero to Nine.
+	extern const FKey Digits[10];
+	// F1 to F12.
+	extern const FKey FunctionKeys[12];
+	extern const FKey SpaceBar;
+	extern const FKey Enter;
+	extern const FKey Escape;
+	extern const FKey Left;
+	extern const FKey Right;
+	extern const FKey Up;
+	extern const FKey Down;
+	extern const FKey LeftMouseButton;
+	extern const FKey RightMouseButton;
+	// The analog keys: the mouse's movement and the left stick.
+	extern const FKey MouseX;
+	extern const FKey MouseY;
+	extern const FKey Gamepad_LeftX;
+	extern const FKey Gamepad_LeftY;
+
 	const TArray<FKey>& GetAllKeys();
 	bool IsKnownKeyName(FName KeyName);
 }

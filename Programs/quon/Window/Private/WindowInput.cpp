@@ -56,8 +56,8 @@ void FWindowInput::HandleEvent(const SDL_Event& Event, int32 Frame, UPlayerInput
 
 void FWindowInput::EndFrameInput(int32 Frame, UPlayerInput* PlayerInput)
 {
-	FeedAxis(FName("MouseX"), MouseXValue(MotionX), Frame, PlayerInput);
-	FeedAxis(FName("MouseY"), MouseYValue(MotionY), Frame, PlayerInput);
+	FeedAxis(EKeys::MouseX.GetFName(), MouseXValue(MotionX), Frame, PlayerInput);
+	FeedAxis(EKeys::MouseY.GetFName(), MouseYValue(MotionY), Frame, PlayerInput);
 	MotionX = 0;
 	MotionY = 0;
 	FStickPosition Sum;
@@ -66,8 +66,8 @@ void FWindowInput::EndFrameInput(int32 Frame, UPlayerInput* PlayerInput)
 		Sum.X += Stick.X;
 		Sum.Y += Stick.Y;
 	}
-	FeedStickAxis(FName("Gamepad_LeftX"), FMath::Clamp(Sum.X, -1.f, 1.f), Frame, PlayerInput);
-	FeedStickAxis(FName("Gamepad_LeftY"), FMath::Clamp(Sum.Y, -1.f, 1.f), Frame, PlayerInput);
+	FeedStickAxis(EKeys::Gamepad_LeftX.GetFName(), FMath::Clamp(Sum.X, -1.f, 1.f), Frame, PlayerInput);
+	FeedStickAxis(EKeys::Gamepad_LeftY.GetFName(), FMath::Clamp(Sum.Y, -1.f, 1.f), Frame, PlayerInput);
 }
 
 void FWindowInput::OpenController(int32 DeviceIndex)

@@ -1,31 +1,32 @@
 #include "WindowKeyMap.h"
 
+#include "GameFramework/PlayerInput.h"
+
 #include <SDL_mouse.h>
 
-#include <string>
+#include <iterator>
 
 namespace
 {
-	struct FKeycodeName
+	struct FKeycodeKey
 	{
 		SDL_Keycode Keycode;
-		const char* KeyName;
+		const FKey* Key;
 	};
 
-	constexpr FKeycodeName NamedKeys[] = {
-		{ SDLK_SPACE, "SpaceBar" },
-		{ SDLK_RETURN, "Enter" },
-		{ SDLK_KP_ENTER, "Enter" },
-		{ SDLK_ESCAPE, "Escape" },
-		{ SDLK_LEFT, "Left" },
-		{ SDLK_RIGHT, "Right" },
-		{ SDLK_UP, "Up" },
-		{ SDLK_DOWN, "Down" },
+	const FKeycodeKey NamedKeys[] = {
+		{ SDLK_SPACE, &EKeys::SpaceBar },
+		{ SDLK_RETURN, &EKeys::Enter },
+		{ SDLK_KP_ENTER, &EKeys::Enter },
+		{ SDLK_ESCAPE, &EKeys::Escape },
+		{ SDLK_LEFT, &EKeys::Left },
+		{ SDLK_RIGHT, &EKeys::Right },
+		{ SDLK_UP, &EKeys::Up },
+		{ SDLK_DOWN, &EKeys::Down },
 	};
-
-	constexpr const char* DigitNames[] = { "Zero", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine" };
 
 	constexpr SDL_Keycode FunctionKeys[] = { SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4, SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_F9, SDLK_F10, SDLK_F11, SDLK_F12 };
+	static_assert(std::size(FunctionKeys) == std::size(EKeys::FunctionKeys));
 }
 
 FName FWindowKeyMap::KeyNameForKeycode(SDL_Keycode Keycode)
@@ -34,24 +35,24 @@ FName FWindowKeyMap::KeyNameForKeycode(SDL_Keycode Keycode)
 	// whatever the keyboard layout.
 	if (Keycode >= SDLK_a && Keycode <= SDLK_z)
 	{
-		return FName(std::string(1, static_cast<char>('A' + (Keycode - SDLK_a))).c_str());
+		return EKeys::Letters[Keycode - SDLK_a].GetFName();
 	}
 	if (Keycode >= SDLK_0 && Keycode <= SDLK_9)
 	{
-		return FName(DigitNames[Keycode - SDLK_0]);
+		return EKeys::Digits[Keycode - SDLK_0].GetFName();
 	}
 	for (int32 Index = 0; Index < static_cast<int32>(std::size(FunctionKeys)); ++Index)
 	{
 		if (FunctionKeys[Index] == Keycode)
 		{
-			return FName(std::string("F").append(std::to_string(Index + 1)).c_str());
+			return EKeys::FunctionKeys[Index].GetFName();
 		}
 	}
-	for (const FKeycodeName& Named : NamedKeys)
+	for (const FKeycodeKey& Named : NamedKeys)
 	{
 		if (Named.Keycode == Keycode)
 		{
-			return FName(Named.KeyName);
+			return Named.Key->GetFName();
 		}
 	}
 	return NAME_None;
@@ -62,9 +63,9 @@ FName FWindowKeyMap::KeyNameForMouseButton(uint8 Button)
 	switch (Button)
 	{
 	case SDL_BUTTON_LEFT:
-		return FName("LeftMouseButton");
+		return EKeys::LeftMouseButton.GetFName();
 	case SDL_BUTTON_RIGHT:
-		return FName("RightMouseButton");
+		return EKeys::RightMouseButton.GetFName();
 	default:
 		return NAME_None;
 	}
