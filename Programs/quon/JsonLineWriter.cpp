@@ -1,5 +1,7 @@
 #include "JsonLineWriter.h"
 
+#include "Misc/ExactFloat.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -64,9 +66,7 @@ void FJsonLineWriter::Float(float Value)
 		return;
 	}
 	BeginValue();
-	char Buffer[32];
-	std::snprintf(Buffer, sizeof(Buffer), "%.9g", static_cast<double>(Value));
-	Text += Buffer;
+	Text += FormatExactFloat(Value);
 }
 
 void FJsonLineWriter::Int(int64 Value)

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// Builds one line of JSON. Floats get 9 significant digits, enough for a
-// float to read back exactly, so that equal runs write equal text.
+// Builds one line of JSON. Floats are written to read back exactly
+// (FormatExactFloat), so that equal runs write equal text.
 class FJsonLineWriter
 {
 public:

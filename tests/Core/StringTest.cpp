@@ -1,7 +1,12 @@
 #include "Containers/UnrealString.h"
+#include "Misc/ExactFloat.h"
 #include "Misc/QuotedValue.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 
 TEST(Strings, TextIsUtf16)
 {
@@ -71,4 +76,30 @@ TEST(QuoteValueTest, QuotesEscapesAndCutsLongValuesWithTheirLength)
 	}
 	EXPECT_EQ(ShortenValue("Key"), "Key");
 	EXPECT_EQ(ShortenValue(std::string(200, 'k')), std::string(100, 'k') + "... (200 bytes)");
+}
+
+TEST(ExactFloatTest, EveryFloatReadsBackAsItselfInAsFewDigitsAsItNeeds)
+{
+	const float Values[] = {
+		0.f,
+		-0.f,
+		3.f,
+		1.f / 60.f,
+		0.1f,
+		std::nextafter(1.f / 60.f, 1.f),
+		std::numeric_limits<float>::min(),
+		std::numeric_limits<float>::denorm_min(),
+		std::numeric_limits<float>::max(),
+		-123456.789f,
+	};
+	for (const float Value : Values)
+	{
+		const std::string Text = FormatExactFloat(Value);
+		const float ReadBack = std::strtof(Text.c_str(), nullptr);
+		EXPECT_EQ(std::signbit(ReadBack), std::signbit(Value)) << Text;
+		EXPECT_EQ(ReadBack, Value) << Text;
+	}
+	EXPECT_EQ(FormatExactFloat(3.f), "3");
+	EXPECT_EQ(FormatExactFloat(1.f / 60.f), "0.0166666675");
+	EXPECT_EQ(FormatExactFloat(1048576.f), "1048576");
 }

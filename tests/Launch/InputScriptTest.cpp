@@ -46,6 +46,33 @@ TEST(InputScriptTest, ParsesEveryEventKindSortedByFrameKeepingFileOrderWithinAFr
 	EXPECT_EQ(Events[4].Key, FKey(FName("W")));
 }
 
+TEST(InputScriptTest, EveryFormattedEventParsesBackAsItself)
+{
+	const FInputScript::FEvent Events[] = {
+		{ .Frame = 0, .Type = EEventType::KeyDown, .Key = EKeys::SpaceBar },
+		{ .Frame = 3, .Type = EEventType::KeyUp, .Key = EKeys::Letters[22] },
+		{ .Frame = 12, .Type = EEventType::Axis, .Key = EKeys::Gamepad_LeftY, .Value = -0.123456791f },
+		{ .Frame = 12, .Type = EEventType::Axis, .Key = EKeys::MouseX, .Value = 1e-7f },
+		{ .Frame = 40, .Type = EEventType::Pause },
+		{ .Frame = 41, .Type = EEventType::Resume },
+		{ .Frame = 99, .Type = EEventType::DeltaTime, .Value = 1.f / 60.f },
+	};
+	for (const FInputScript::FEvent& Event : Events)
+	{
+		const std::string Line = FInputScript::FormatEvent(Event);
+		SCOPED_TRACE(Line);
+		const FInputScript Script = ParseOrFail(Line + "\n");
+		ASSERT_EQ(Script.GetEvents().size(), 1u);
+		const FInputScript::FEvent& Parsed = Script.GetEvents()[0];
+		EXPECT_EQ(Parsed.Frame, Event.Frame);
+		EXPECT_EQ(Parsed.Type, Event.Type);
+		EXPECT_EQ(Parsed.Key, Event.Key);
+		// Bit for bit, and a frame time as the float it was, not the double nearest its text.
+		EXPECT_EQ(Parsed.Value, Event.Value);
+	}
+	EXPECT_EQ(FInputScript::FormatEvent(Events[2]), "12 axis Gamepad_LeftY -0.123456791");
+}
+
 TEST(InputScriptTest, MalformedLinesNameFileAndLine)
 {
 	const struct

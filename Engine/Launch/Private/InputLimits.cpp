@@ -1,21 +1,14 @@
 #include "Launch/InputLimits.h"
 
+#include "Misc/ExactFloat.h"
 #include "Misc/QuotedValue.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace
 {
-	std::string FormatLimit(float Limit)
-	{
-		char Buffer[32];
-		std::snprintf(Buffer, sizeof(Buffer), "%.9g", static_cast<double>(Limit));
-		return Buffer;
-	}
-
 	// from_chars refuses a leading '+', which people write in front of scales.
 	std::string_view WithoutPlus(std::string_view Text)
 	{
@@ -56,7 +49,7 @@ bool FInputLimits::CheckRange(double Value, float Limit, const std::string& What
 {
 	if (std::isnan(Value) || std::fabs(Value) > static_cast<double>(Limit))
 	{
-		OutReason = What + " " + QuoteValue(Text) + " is out of range (at most " + FormatLimit(Limit) + " either way)";
+		OutReason = What + " " + QuoteValue(Text) + " is out of range (at most " + FormatExactFloat(Limit) + " either way)";
 		return false;
 	}
 	return true;
@@ -89,7 +82,7 @@ bool FInputLimits::ParseDeltaSeconds(std::string_view Text, const std::string& W
 	}
 	if (Seconds > static_cast<double>(MaxDeltaSeconds))
 	{
-		OutReason = What + " " + QuoteValue(Text) + " is longer than the longest frame (" + FormatLimit(MaxDeltaSeconds) + " second)";
+		OutReason = What + " " + QuoteValue(Text) + " is longer than the longest frame (" + FormatExactFloat(MaxDeltaSeconds) + " second)";
 		return false;
 	}
 	OutSeconds = ToFloat(Text, Seconds);

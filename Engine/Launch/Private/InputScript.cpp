@@ -3,6 +3,7 @@
 #include "Engine/World.h"
 #include "GameFramework/PlayerController.h"
 #include "Launch/InputLimits.h"
+#include "Misc/ExactFloat.h"
 #include "Misc/QuotedValue.h"
 #include "TextUtils.h"
 
@@ -31,6 +32,26 @@ namespace
 	{
 		const auto Found = std::find_if(std::begin(Verbs), std::end(Verbs), [&Name](const FVerb& Verb) { return Name == Verb.Name; });
 		return Found == std::end(Verbs) ? nullptr : Found;
+	}
+
+	const FVerb& FindVerb(FInputScript::EEventType Type)
+	{
+		return *std::find_if(std::begin(Verbs), std::end(Verbs), [Type](const FVerb& Verb) { return Type == Verb.Type; });
+	}
+
+	// "down, up, ... or dt"
+	std::string ListVerbs()
+	{
+		std::string List;
+		for (const FVerb& Verb : Verbs)
+		{
+			if (!List.empty())
+			{
+				List += &Verb == std::end(Verbs) - 1 ? " or " : ", ";
+			}
+			List += Verb.Name;
+		}
+		return List;
 	}
 }
 
@@ -86,7 +107,7 @@ bool FInputScript::ParseLine(const std::string& Line, FEvent& OutEvent, bool& bO
 	const FVerb* Verb = Words.size() > 1 ? FindVerb(Words[1]) : nullptr;
 	if (!Verb)
 	{
-		OutReason = Words.size() > 1 ? "unknown event " + QuoteValue(Words[1]) + " (down, up, axis, pause, resume or dt)" : std::string("missing event after the frame number");
+		OutReason = Words.size() > 1 ? "unknown event " + QuoteValue(Words[1]) + " (" + ListVerbs() + ")" : std::string("missing event after the frame number");
 		return false;
 	}
 	OutEvent.Type = Verb->Type;
@@ -127,6 +148,25 @@ bool FInputScript::ParseKey(const std::string& Name, bool bAnalog, FKey& OutKey,
 		return false;
 	}
 	return true;
+}
+
+std::string FInputScript::FormatEvent(const FEvent& Event)
+{
+	std::string Line = std::to_string(Event.Frame) + ' ' + FindVerb(Event.Type).Name;
+	switch (Event.Type)
+	{
+	case EEventType::KeyDown:
+	case EEventType::KeyUp:
+		return Line + ' ' + Event.Key.GetFName().ToUtf8();
+	case EEventType::Axis:
+		return Line + ' ' + Event.Key.GetFName().ToUtf8() + ' ' + FormatExactFloat(Event.Value);
+	case EEventType::DeltaTime:
+		return Line + ' ' + FormatExactFloat(Event.Value);
+	case EEventType::Pause:
+	case EEventType::Resume:
+		break;
+	}
+	return Line;
 }
 
 void FInputScript::ApplyFrame(int32 Frame, UWorld& World, float& InOutDeltaSeconds) const

@@ -31,7 +31,8 @@ public:
 	{
 		int32 Frame = 0;
 		EEventType Type = EEventType::KeyDown;
-		FKey Key;
+		// Initialised, so that an event built by field names may leave it out.
+		FKey Key{};
 		float Value = 0.f;
 		// A "dt" event's frame time as written; the world runs on Value, its nearest float.
 		double Seconds = 0.0;
@@ -50,6 +51,10 @@ public:
 
 	// By frame, and within a frame in file order.
 	const std::vector<FEvent>& GetEvents() const { return Events; }
+
+	// The event's line as Parse reads it back, without the newline; its
+	// numbers (a "dt" event's from Value) read back as the very same floats.
+	static std::string FormatEvent(const FEvent& Event);
 
 private:
 	static bool ParseLine(const std::string& Line, FEvent& OutEvent, bool& bOutIsEvent, std::string& OutReason);

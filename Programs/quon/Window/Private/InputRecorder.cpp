@@ -1,7 +1,5 @@
 #include "InputRecorder.h"
 
-#include <cstdio>
-
 FInputRecorder::FInputRecorder() : File("the input record")
 {
 }
@@ -25,6 +23,11 @@ void FInputRecorder::WriteLine(const std::string& Line)
 	File.Write("\n");
 }
 
+void FInputRecorder::WriteEvent(const FInputScript::FEvent& Event)
+{
+	WriteLine(FInputScript::FormatEvent(Event));
+}
+
 void FInputRecorder::RecordFrameTime(int32 Frame, float DeltaSeconds)
 {
 	if (LastDeltaSeconds && *LastDeltaSeconds == DeltaSeconds)
@@ -32,28 +35,21 @@ void FInputRecorder::RecordFrameTime(int32 Frame, float DeltaSeconds)
 		return;
 	}
 	LastDeltaSeconds = DeltaSeconds;
-	WriteLine(std::to_string(Frame) + " dt " + FormatExactFloat(DeltaSeconds));
+	WriteEvent({ .Frame = Frame, .Type = FInputScript::EEventType::DeltaTime, .Value = DeltaSeconds });
 }
 
 void FInputRecorder::RecordKey(int32 Frame, FName KeyName, bool bPressed)
 {
-	WriteLine(std::to_string(Frame) + (bPressed ? " down " : " up ") + KeyName.ToUtf8());
+	WriteEvent({ .Frame = Frame, .Type = bPressed ? FInputScript::EEventType::KeyDown : FInputScript::EEventType::KeyUp, .Key = FKey(KeyName) });
 }
 
 void FInputRecorder::RecordAxis(int32 Frame, FName KeyName, float Value)
 {
-	WriteLine(std::to_string(Frame) + " axis " + KeyName.ToUtf8() + ' ' + FormatExactFloat(Value));
+	WriteEvent({ .Frame = Frame, .Type = FInputScript::EEventType::Axis, .Key = FKey(KeyName), .Value = Value });
 }
 
 bool FInputRecorder::Close(int32 FrameCount, std::string& OutError)
 {
 	WriteLine("# The session ran " + std::to_string(FrameCount) + " frames.");
 	return File.Commit(OutError);
-}
-
-std::string FInputRecorder::FormatExactFloat(float Value)
-{
-	char Buffer[32];
-	std::snprintf(Buffer, sizeof(Buffer), "%.9g", static_cast<double>(Value));
-	return Buffer;
 }

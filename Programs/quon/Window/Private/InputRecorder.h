@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Launch/InputScript.h"
 #include "Launch/OutputFile.h"
 #include "Name.h"
 
@@ -27,11 +28,9 @@ public:
 	// it had. A recorder dropped without Close leaves the file as it was.
 	bool Close(int32 FrameCount, std::string& OutError);
 
-	// Nine significant digits read back as the same float.
-	static std::string FormatExactFloat(float Value);
-
 private:
 	void WriteLine(const std::string& Line);
+	void WriteEvent(const FInputScript::FEvent& Event);
 
 	FOutputFile File;
 	std::optional<float> LastDeltaSeconds;
