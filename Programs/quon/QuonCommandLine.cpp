@@ -4,108 +4,224 @@
 #include "Misc/QuotedValue.h"
 
 #include <charconv>
+#include <cstring>
+#include <vector>
 
 namespace
 {
+	// The run an option belongs to; the other one refuses it.
+	enum class EOptionMode
+	{
+		Both,
+		Headless,
+		Window,
+	};
+
+	// Puts an option into the command line; Value is empty for an option
+	// that takes none. False, with the reason, for a value that does not fit.
+	using FReadOption = bool (*)(FQuonCommandLine& CommandLine, const char* OptionName, const std::string& Value, std::string& OutError);
+
+	struct FOption
+	{
+		const char* Name;
+		// How the help names the value; null for an option that takes none.
+		const char* ValueName;
+		EOptionMode Mode;
+		FReadOption Read;
+		// Null for an alias that the help leaves out; a line break continues the text on the next line.
+		const char* Help;
+	};
+
 	bool ParseFrames(const std::string& Text, int32& OutFrames)
 	{
 		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), OutFrames);
 		return !Text.empty() && Error == std::errc() && End == Text.data() + Text.size() && OutFrames >= 0;
 	}
+
+	bool ReadHelp(FQuonCommandLine& CommandLine, const char*, const std::string&, std::string&)
+	{
+		CommandLine.bHelp = true;
+		return true;
+	}
+
+	bool ReadHeadless(FQuonCommandLine& CommandLine, const char*, const std::string&, std::string&)
+	{
+		CommandLine.bHeadless = true;
+		return true;
+	}
+
+	template <std::string FQuonCommandLine::*Field>
+	bool ReadText(FQuonCommandLine& CommandLine, const char* OptionName, const std::string& Value, std::string& OutError)
+	{
+		if (Value.empty())
+		{
+			OutError = std::string(OptionName) + " needs a value";
+			return false;
+		}
+		CommandLine.*Field = Value;
+		return true;
+	}
+
+	bool ReadFrames(FQuonCommandLine& CommandLine, const char* OptionName, const std::string& Value, std::string& OutError)
+	{
+		if (!ParseFrames(Value, CommandLine.Frames))
+		{
+			OutError = std::string(OptionName) + " " + QuoteValue(Value) + " is not a whole number from 0";
+			return false;
+		}
+		return true;
+	}
+
+	bool ReadDeltaSeconds(FQuonCommandLine& CommandLine, const char* OptionName, const std::string& Value, std::string& OutError)
+	{
+		return FInputLimits::ParseDeltaSeconds(Value, OptionName, CommandLine.DeltaSeconds, CommandLine.ExactDeltaSeconds, OutError);
+	}
+
+	// In the order of the help.
+	const FOption Options[] = {
+		{ "--help", nullptr, EOptionMode::Both, ReadHelp, "show this text" },
+		{ "-h", nullptr, EOptionMode::Both, ReadHelp, nullptr },
+		{ "--project", "DIR", EOptionMode::Both, ReadText<&FQuonCommandLine::ProjectPath>,
+			"the project folder (or its quon.uproject); default: the current folder or the one above" },
+		{ "--map", "MAP", EOptionMode::Both, ReadText<&FQuonCommandLine::MapName>,
+			"the map to open: a /Game/ path or a file; default: the project's GameDefaultMap" },
+		// Given, it makes the run headless, so it never meets the window's refusal.
+		{ "--headless", nullptr, EOptionMode::Headless, ReadHeadless, "run without a window" },
+		// Both: the window takes it for --screenshot.
+		{ "--frames", "N", EOptionMode::Both, ReadFrames, "frames to run headless (default 600); an \"Exit\" press ends the run earlier" },
+		{ "--dt", "SECONDS", EOptionMode::Headless, ReadDeltaSeconds, "the fixed frame time (default 1/60, at most 1)" },
+		{ "--input", "FILE", EOptionMode::Headless, ReadText<&FQuonCommandLine::InputScriptPath>,
+			"an input script: \"<frame> down|up <Key>\", \"<frame> axis <Key> <value>\",\n"
+			"\"<frame> pause|resume\", \"<frame> dt <seconds>\"; # starts a comment" },
+		{ "--trace", "FILE", EOptionMode::Headless, ReadText<&FQuonCommandLine::TracePath>,
+			"write one JSON object per frame (JSON Lines) to FILE" },
+		{ "--record", "FILE", EOptionMode::Window, ReadText<&FQuonCommandLine::RecordPath>,
+			"in the window: write the session's input to FILE as an input script" },
+		{ "--screenshot", "FILE", EOptionMode::Window, ReadText<&FQuonCommandLine::ScreenshotPath>,
+			"in the window: save frame N of --frames N to FILE as a PNG, then end" },
+	};
+
+	// The help's column of options, so wide that the longest one keeps two spaces.
+	constexpr size_t HelpIndent = 21;
+
+	std::string BuildUsage()
+	{
+		std::string Usage = "usage: quon [options]\n";
+		for (const FOption& Option : Options)
+		{
+			if (!Option.Help)
+			{
+				continue;
+			}
+			std::string Line = std::string("  ") + Option.Name + (Option.ValueName ? std::string(" ") + Option.ValueName : "");
+			Line.resize(HelpIndent, ' ');
+			for (const char* Text = Option.Help; *Text; ++Text)
+			{
+				Line += *Text;
+				if (*Text == '\n')
+				{
+					Line.append(HelpIndent, ' ');
+				}
+			}
+			Usage += Line + "\n";
+		}
+		return Usage;
+	}
+
+	const FOption* FindOption(const std::string& Name)
+	{
+		for (const FOption& Option : Options)
+		{
+			if (Name == Option.Name)
+			{
+				return &Option;
+			}
+		}
+		return nullptr;
+	}
+
+	using FGivenOptions = std::vector<const FOption*>;
+
+	bool IsGiven(const FGivenOptions& Given, const char* Name)
+	{
+		for (const FOption* Option : Given)
+		{
+			if (std::strcmp(Option->Name, Name) == 0)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	bool IsAnyGivenFor(const FGivenOptions& Given, EOptionMode Mode)
+	{
+		for (const FOption* Option : Given)
+		{
+			if (Option->Mode == Mode)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// The rules between options, once each option has been read on its own.
+	bool CheckCombination(const FQuonCommandLine& CommandLine, const FGivenOptions& Given, std::string& OutError)
+	{
+		if (CommandLine.bHeadless && IsAnyGivenFor(Given, EOptionMode::Window))
+		{
+			OutError = "--record and --screenshot need the window, not --headless";
+			return false;
+		}
+		// The window runs on real time and real input, so these would be silently lost there.
+		if (!CommandLine.bHeadless && IsAnyGivenFor(Given, EOptionMode::Headless))
+		{
+			OutError = "--input, --trace and --dt need --headless";
+			return false;
+		}
+		if (!CommandLine.bHeadless && IsGiven(Given, "--frames") && CommandLine.ScreenshotPath.empty())
+		{
+			OutError = "--frames needs --headless or --screenshot";
+			return false;
+		}
+		return true;
+	}
 }
 
 const char* FQuonCommandLine::GetUsage()
 {
-	return "usage: quon [options]\n"
-		   "  --help             show this text\n"
-		   "  --project DIR      the project folder (or its quon.uproject); default: the current folder or the one above\n"
-		   "  --map MAP          the map to open: a /Game/ path or a file; default: the project's GameDefaultMap\n"
-		   "  --headless         run without a window\n"
-		   "  --frames N         frames to run headless (default 600); an \"Exit\" press ends the run earlier\n"
-		   "  --dt SECONDS       the fixed frame time (default 1/60, at most 1)\n"
-		   "  --input FILE       an input script: \"<frame> down|up <Key>\", \"<frame> axis <Key> <value>\",\n"
-		   "                     \"<frame> pause|resume\", \"<frame> dt <seconds>\"; # starts a comment\n"
-		   "  --trace FILE       write one JSON object per frame (JSON Lines) to FILE\n"
-		   "  --record FILE      in the window: write the session's input to FILE as an input script\n"
-		   "  --screenshot FILE  in the window: save frame N of --frames N to FILE as a PNG, then end\n";
+	static const std::string Usage = BuildUsage();
+	return Usage.c_str();
 }
 
 bool FQuonCommandLine::Parse(int Argc, const char* const* Argv, std::string& OutError)
 {
+	FGivenOptions Given;
 	for (int Index = 1; Index < Argc; ++Index)
 	{
-		const std::string Option = Argv[Index];
-		if (Option == "--help" || Option == "-h")
+		const std::string Name = Argv[Index];
+		const FOption* Option = FindOption(Name);
+		if (!Option)
 		{
-			bHelp = true;
-			continue;
-		}
-		if (Option == "--headless")
-		{
-			bHeadless = true;
-			continue;
-		}
-		std::string* Text = Option == "--project" ? &ProjectPath
-			: Option == "--map"                   ? &MapName
-			: Option == "--input"                 ? &InputScriptPath
-			: Option == "--trace"                 ? &TracePath
-			: Option == "--record"                ? &RecordPath
-			: Option == "--screenshot"            ? &ScreenshotPath
-												  : nullptr;
-		const bool bNumeric = Option == "--frames" || Option == "--dt";
-		if (!Text && !bNumeric)
-		{
-			OutError = Option.rfind("-", 0) == 0 ? "unknown option " + QuoteValue(Option) : "unexpected argument " + QuoteValue(Option);
+			OutError = Name.rfind("-", 0) == 0 ? "unknown option " + QuoteValue(Name) : "unexpected argument " + QuoteValue(Name);
 			return false;
 		}
-		if (Index + 1 >= Argc)
+		std::string Value;
+		if (Option->ValueName)
 		{
-			OutError = Option + " needs a value";
+			if (Index + 1 >= Argc)
+			{
+				OutError = Name + " needs a value";
+				return false;
+			}
+			Value = Argv[++Index];
+		}
+		if (!Option->Read(*this, Option->Name, Value, OutError))
+		{
 			return false;
 		}
-		const std::string Value = Argv[++Index];
-		if (Text)
-		{
-			if (Value.empty())
-			{
-				OutError = Option + " needs a value";
-				return false;
-			}
-			*Text = Value;
-		}
-		else if (Option == "--frames")
-		{
-			if (!ParseFrames(Value, Frames))
-			{
-				OutError = "--frames " + QuoteValue(Value) + " is not a whole number from 0";
-				return false;
-			}
-			bFramesGiven = true;
-		}
-		else
-		{
-			if (!FInputLimits::ParseDeltaSeconds(Value, "--dt", DeltaSeconds, ExactDeltaSeconds, OutError))
-			{
-				return false;
-			}
-			bDeltaSecondsGiven = true;
-		}
+		Given.push_back(Option);
 	}
-	if (bHeadless && (!RecordPath.empty() || !ScreenshotPath.empty()))
-	{
-		OutError = "--record and --screenshot need the window, not --headless";
-		return false;
-	}
-	// The window runs on real time and real input, so these would be silently lost there.
-	if (!bHeadless && (!InputScriptPath.empty() || !TracePath.empty() || bDeltaSecondsGiven))
-	{
-		OutError = "--input, --trace and --dt need --headless";
-		return false;
-	}
-	if (!bHeadless && bFramesGiven && ScreenshotPath.empty())
-	{
-		OutError = "--frames needs --headless or --screenshot";
-		return false;
-	}
-	return true;
+	return CheckCombination(*this, Given, OutError);
 }

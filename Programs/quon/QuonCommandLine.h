@@ -25,8 +25,4 @@ public:
 	// The window's options.
 	std::string RecordPath;
 	std::string ScreenshotPath;
-
-private:
-	bool bFramesGiven = false;
-	bool bDeltaSecondsGiven = false;
 };
