@@ -297,7 +297,8 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 }
 
 // A finished run puts its whole trace where the path leads, keeping the
-// permissions of the file it replaces and any link on the way.
+// permissions of the file it replaces and any link on the way, however the
+// content's links wind.
 TEST(BadInputScenarioTest, AFinishedRunPutsItsTraceWholeWhereThePathLeads)
 {
 	const std::string LongestName = std::string(NAME_MAX - std::strlen(".trace"), 'a') + ".trace";
@@ -305,11 +306,13 @@ TEST(BadInputScenarioTest, AFinishedRunPutsItsTraceWholeWhereThePathLeads)
 	{
 		const char* Given;
 		std::string Written;
-		FSpecialFile Special = {};
+		std::vector<FSpecialFile> Specials = {};
 	} Cases[] = {
 		{"old.trace", "old.trace"},
 		{"", LongestName},
-		{"new-link.trace", "new.trace", {"new-link.trace", FSpecialFile::Link, "new.trace"}},
+		{"new-link.trace", "new.trace", {{"new-link.trace", FSpecialFile::Link, "new.trace"}}},
+		// Two links back up make some 2^40 paths through the content.
+		{"old.trace", "old.trace", {{"Content/Maps/up", FSpecialFile::Link, ".."}, {"Content/OrvaniCPP/up", FSpecialFile::Link, ".."}}},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -317,17 +320,19 @@ TEST(BadInputScenarioTest, AFinishedRunPutsItsTraceWholeWhereThePathLeads)
 		const fs::path Given = Scratch.Dir / (*Case.Given ? Case.Given : Case.Written.c_str());
 		const fs::path Written = Scratch.Dir / Case.Written;
 		SCOPED_TRACE(Given.string());
-		if (Case.Special.At)
+		for (const FSpecialFile& Special : Case.Specials)
 		{
-			Scratch.MakeSpecialFile(Case.Special);
+			Scratch.MakeSpecialFile(Special);
 		}
 		const fs::perms Permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
 		std::error_code Missing;
 		fs::permissions(Written, Permissions, Missing);
 		std::map<std::string, std::string> Expected = Scratch.Snapshot();
+		FQuonRunSetup Setup;
+		Setup.TimeoutSeconds = 60;
 		const FQuonRun Run = FQuonRun::WithArguments({"--headless", "--project", Scratch.Dir.string(), "--map", Scratch.Expand("$D/m.json"), "--frames", "3",
 														 "--trace", Given.string()},
-			Written.string());
+			Written.string(), Setup);
 		EXPECT_EQ(Run.ExitCode, 0) << Run.Stderr;
 		ASSERT_EQ(Run.Trace.size(), 3u);
 		EXPECT_EQ(Run.Trace.back().at("frame"), 2);

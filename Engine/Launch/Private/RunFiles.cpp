@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
+#include <utility>
 
 namespace
 {
@@ -96,14 +98,30 @@ bool FRunFiles::Check(std::string& OutError) const
 	{
 		return true;
 	}
-	// Content is read through links, so the walk follows them too.
+	// Content is read through links, so the walk follows them too, into each
+	// folder once: links that lead back up would otherwise make it endless.
 	const auto Options = fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
+	std::set<std::pair<dev_t, ino_t>> FoldersWalked;
+	const auto IsFirstVisit = [&FoldersWalked](const struct stat& Status) { return FoldersWalked.insert({Status.st_dev, Status.st_ino}).second; };
 	for (const FEntry& Folder : InputFolders)
 	{
+		struct stat Status = {};
+		if (::stat(Folder.Path.c_str(), &Status) != 0 || !IsFirstVisit(Status))
+		{
+			continue;
+		}
 		std::error_code Error;
 		for (fs::recursive_directory_iterator It(Folder.Path, Options, Error), End; !Error && It != End; It.increment(Error))
 		{
-			if (It->is_regular_file(Error) && FindClash(FFileIdentity(It->path().string()), Folder.Role, It->path().string()))
+			if (::stat(It->path().c_str(), &Status) != 0)
+			{
+				continue;
+			}
+			if (S_ISDIR(Status.st_mode) && !IsFirstVisit(Status))
+			{
+				It.disable_recursion_pending();
+			}
+			else if (S_ISREG(Status.st_mode) && FindClash(FFileIdentity(It->path().string()), Folder.Role, It->path().string()))
 			{
 				return false;
 			}
