@@ -113,6 +113,8 @@ TEST_F(BlueprintLoadingTest, BadBlueprintsLoadNothingAndLogFileAndProblem)
 			": Properties.Count must be a 32-bit integer, not a number"},
 		{R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor", "Properties": {"Count": 3000000000}})",
 			": Properties.Count must be a 32-bit integer, not an integer"},
+		{R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor", "Properties": {"Count": 18446744073709551615}})",
+			": Properties.Count must be a 32-bit integer, not an integer as large as '18446744073709551615'"},
 		{R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor", "Properties": {"bArmed": 1}})",
 			": Properties.bArmed must be true or false, not an integer"},
 		{R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor", "Properties": {"PawnClass": 5}})",

@@ -84,10 +84,17 @@ bool FContentPropertyValues::ParseValue(UProperty* Property, const nlohmann::jso
 	}
 	if (Cast<UIntProperty>(Property))
 	{
-		const bool bFits = Json.is_number_integer() && Json.get<int64>() >= std::numeric_limits<int32>::min() && Json.get<int64>() <= std::numeric_limits<int32>::max();
-		if (!bFits)
+		if (!Json.is_number_integer())
 		{
 			return WrongType("a 32-bit integer");
+		}
+		// An integer above any int64 is held unsigned and would wrap to a negative one.
+		const bool bFits = Json.is_number_unsigned() ? Json.get<uint64>() <= static_cast<uint64>(std::numeric_limits<int32>::max())
+													  : Json.get<int64>() >= std::numeric_limits<int32>::min() && Json.get<int64>() <= std::numeric_limits<int32>::max();
+		if (!bFits)
+		{
+			OutError = Place + " must be a 32-bit integer, not an integer as large as " + QuoteValue(Json.dump());
+			return false;
 		}
 		OutValue.IntValue = static_cast<int32>(Json.get<int64>());
 		return true;
