@@ -68,6 +68,9 @@ TEST_F(InputDispatchTest, AnAxisKeysFrameValuePassesItsDeadZoneExponentSensitivi
 		{ { 0.f, 1.f, 2.f, false }, { 1.f, 2.f }, 9.f },
 		// Dead zone, then exponent, then sensitivity, then inversion.
 		{ { 0.5f, 2.f, 2.f, true }, { 0.75f }, -0.5f },
+		// A dead zone near 1 and a steep exponent stretch no value past the largest raw one, nor into infinity times 0.
+		{ { 0.999999f, 2.f, 10.f, true }, { 1048576.f }, -2097152.f },
+		{ { 0.999999f, 0.f, 10.f, false }, { 1048576.f }, 0.f },
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -131,6 +131,7 @@ float FInputAxisProperties::Apply(float RawValue) const
 	{
 		Magnitude = std::pow(Magnitude, Exponent);
 	}
+	Magnitude = FMath::Min(Magnitude, MaxShapedMagnitude);
 	const float Value = std::copysign(Magnitude, RawValue) * Sensitivity;
 	return bInvert ? -Value : Value;
 }

@@ -75,6 +75,11 @@ struct FInputAxisProperties
 	float Exponent = 1.f;
 	bool bInvert = false;
 
+	// The largest size the dead zone and exponent leave, that of the largest
+	// raw value the program takes (2^20), so that a dead zone near 1 with a
+	// steep exponent cannot turn one mouse count into an infinite turn.
+	static constexpr float MaxShapedMagnitude = 1048576.f;
+
 	// Dead zone, exponent, sensitivity and inversion, in that order.
 	float Apply(float RawValue) const;
 };
