@@ -8,6 +8,7 @@
 #include "GameFramework/DefaultPawn.h"
 #include "GameFramework/GameModeBase.h"
 #include "GameFramework/PlayerController.h"
+#include "Misc/QuotedValue.h"
 #include "Modules/ModuleManager.h"
 #include "UObject/WeakObjectPtr.h"
 
@@ -138,6 +139,7 @@ TEST_F(EngineLoopTest, ExitUnloadsModulesAndTearsTheWorldDown)
 TEST_F(EngineLoopTest, StartUpErrorsNameTheirCause)
 {
 	const std::string EngineIni = "Config/DefaultEngine.ini";
+	const std::string HugeName(5000, 'a');
 	const struct
 	{
 		std::string File;
@@ -168,6 +170,9 @@ TEST_F(EngineLoopTest, StartUpErrorsNameTheirCause)
 			"game mode class '/Script/Engine.NoMode' not found (GlobalDefaultGameMode at " + Project.PathOf(EngineIni) + ":2)"},
 		{EngineIni, "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/Maps/Nowhere\n", "",
 			Project.PathOf(EngineIni) + ":2: GameDefaultMap '/Game/Maps/Nowhere' names no map: " + Project.PathOf("Content/Maps/Nowhere.json") + " does not exist"},
+		{EngineIni, "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game/" + HugeName + "\n", "",
+			Project.PathOf(EngineIni) + ":2: GameDefaultMap " + QuoteValue("/Game/" + HugeName) + " names no map: "
+				+ ShortenValue(Project.PathOf("Content/" + HugeName + ".json")) + " does not exist"},
 		{EngineIni, "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game//etc/Map\n", "",
 			Project.PathOf(EngineIni) + ":2: GameDefaultMap '/Game//etc/Map' is not a content path"},
 		{EngineIni, "[/Script/EngineSettings.GameMapsSettings]\nGlobalDefaultGameMode=/Script/Engine.GameModeBase\n", "",

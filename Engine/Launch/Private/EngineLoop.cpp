@@ -145,7 +145,7 @@ bool FEngineLoop::CheckDefaultMap(std::string& OutError) const
 	}
 	if (!fs::exists(File, Missing))
 	{
-		OutError = MapsSettings.GameDefaultMapPlace + ": GameDefaultMap " + QuoteValue(MapsSettings.GameDefaultMap) + " names no map: " + File + " does not exist";
+		OutError = MapsSettings.GameDefaultMapPlace + ": GameDefaultMap " + QuoteValue(MapsSettings.GameDefaultMap) + " names no map: " + ShortenValue(File) + " does not exist";
 		return false;
 	}
 	return true;
