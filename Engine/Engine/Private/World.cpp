@@ -9,6 +9,8 @@
 #include "GameFramework/SpringArmComponent.h"
 #include "PawnBlockingGrid.h"
 
+#include <utility>
+
 namespace
 {
 	bool IsPlaying(const AActor* Actor)
@@ -125,7 +127,10 @@ UWorld* UWorld::CreateWorld(FName WorldName)
 
 void UWorld::DestroyWorld()
 {
-	const TArray<AActor*> Snapshot = Actors;
+	// Each actor's Destroy takes it out of the list: emptied first, the list is
+	// not searched once per actor, which a map of a million actors would wait hours on.
+	const TArray<AActor*> Snapshot = std::move(Actors);
+	Actors.Reset();
 	for (AActor* Actor : Snapshot)
 	{
 		if (Actor)
@@ -133,7 +138,6 @@ void UWorld::DestroyWorld()
 			Actor->Destroy();
 		}
 	}
-	Actors.Reset();
 	GameMode = nullptr;
 	PlayerController = nullptr;
 	RemoveFromRoot();
