@@ -32,10 +32,15 @@ namespace
 		const char* Help;
 	};
 
+	// The world's clock and timers are floats, which count whole frames
+	// exactly only up to 2^24 of them; that many take minutes headless, a
+	// frame count up to the int's limit hours.
+	constexpr int32 MaxFrames = 16777216;
+
 	bool ParseFrames(const std::string& Text, int32& OutFrames)
 	{
 		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), OutFrames);
-		return !Text.empty() && Error == std::errc() && End == Text.data() + Text.size() && OutFrames >= 0;
+		return !Text.empty() && Error == std::errc() && End == Text.data() + Text.size() && OutFrames >= 0 && OutFrames <= MaxFrames;
 	}
 
 	bool ReadHelp(FQuonCommandLine& CommandLine, const char*, const std::string&, std::string&)
@@ -66,7 +71,7 @@ namespace
 	{
 		if (!ParseFrames(Value, CommandLine.Frames))
 		{
-			OutError = std::string(OptionName) + " " + QuoteValue(Value) + " is not a whole number from 0";
+			OutError = std::string(OptionName) + " " + QuoteValue(Value) + " is not a whole number from 0 to " + std::to_string(MaxFrames);
 			return false;
 		}
 		return true;

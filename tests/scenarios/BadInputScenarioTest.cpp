@@ -176,6 +176,7 @@ TEST(BadInputScenarioTest, ABadCommandLineIsRefusedWithItsReason)
 	} Cases[] = {
 		{{"--headless", "--frames", "ten"}, "--frames 'ten' is not a whole number from 0"},
 		{{"--headless", "--frames", "-5"}, "--frames '-5' is not a whole number from 0"},
+		{{"--headless", "--frames", "16777217"}, "--frames '16777217' is not a whole number from 0 to 16777216"},
 		{{"--headless", "--dt", "0"}, "--dt '0' is not a positive number of seconds"},
 		{{"--headless", "--map"}, "--map needs a value"},
 		{{"--headless", "--speed", "2"}, "unknown option '--speed'"},
