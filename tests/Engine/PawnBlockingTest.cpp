@@ -2,6 +2,8 @@
 #include "PawnBlockingGrid.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -47,6 +49,27 @@ TEST_F(PawnBlockingTest, OverlappingPawnsArePushedApartEvenly)
 		EXPECT_NEAR(MidpointAfter.Y, MidpointBefore.Y, 1e-2f);
 		A->Destroy();
 		B->Destroy();
+	}
+}
+
+TEST_F(PawnBlockingTest, PairsFarApartInCellsThatShareATableSlotArePushedApart)
+{
+	// A thousand cells apart and in one row, so that the grid folds their cells
+	// onto shared slots; each pair straddles a cell border.
+	constexpr int32 PairCount = 4;
+	const float CellWidth = 2.f * Radius();
+	std::vector<std::pair<ACharacter*, ACharacter*>> Pairs;
+	for (int32 Index = 0; Index < PairCount; ++Index)
+	{
+		const float Border = static_cast<float>(Index) * 1024.f * CellWidth + CellWidth;
+		Pairs.emplace_back(SpawnStandingCharacter(Border - 10.f, 10.f), SpawnStandingCharacter(Border + 10.f, 10.f));
+	}
+
+	World->Tick(0.01f);
+
+	for (const auto& [A, B] : Pairs)
+	{
+		EXPECT_NEAR(HorizontalDistance(*A, *B), 2.f * Radius(), 1e-2f) << A->GetActorLocation().X;
 	}
 }
 

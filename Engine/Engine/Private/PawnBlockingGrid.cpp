@@ -21,6 +21,21 @@ namespace
 		}
 		return static_cast<int32>(Cell > 0.f ? MaxCell : -MaxCell);
 	}
+
+	// Slots of the cell table a capsule may take: a crowd packed as closely as
+	// capsules can stand has a slot for each of its cells, and one spread
+	// wider shares slots seldom.
+	constexpr int64 MaxSlotsPerCapsule = 4;
+
+	int32 BitsToHold(int64 Count)
+	{
+		int32 Bits = 0;
+		while ((int64{1} << Bits) < Count)
+		{
+			++Bits;
+		}
+		return Bits;
+	}
 }
 
 void FPawnBlockingGrid::ResolveOverlaps(const TArray<UCapsuleComponent*>& Capsules)
@@ -41,11 +56,16 @@ void FPawnBlockingGrid::ResolveOverlaps(const TArray<UCapsuleComponent*>& Capsul
 			Entry.Capsule->SetWorldLocation(Entry.Location);
 		}
 	}
+	// The table is kept between frames; only the slots this frame claimed need emptying.
+	for (const int32 Slot : SlotOfOrder)
+	{
+		Cells[static_cast<size_t>(Slot)] = FCell();
+	}
 }
 
 void FPawnBlockingGrid::Build(const TArray<UCapsuleComponent*>& Capsules)
 {
-	std::vector<FEntry> Unsorted;
+	Unsorted.clear();
 	Unsorted.reserve(static_cast<size_t>(Capsules.Num()));
 	float MaxRadius = 0.f;
 	for (UCapsuleComponent* Capsule : Capsules)
@@ -77,26 +97,53 @@ void FPawnBlockingGrid::Build(const TArray<UCapsuleComponent*>& Capsules)
 		Entry.CellX = CellIndexOf(Entry.Location.X, CellSize);
 		Entry.CellY = CellIndexOf(Entry.Location.Y, CellSize);
 	}
-	SortIntoCells(Unsorted);
+	SizeWindow();
+	SortIntoCells();
 }
 
-void FPawnBlockingGrid::SortIntoCells(const std::vector<FEntry>& Unsorted)
+void FPawnBlockingGrid::SizeWindow()
 {
-	// About two slots a capsule, in a window of cells as wide as it is high,
-	// or twice as wide. There are never more cells than capsules, so at least
-	// half the slots stay free and every search for a cell ends at one.
-	const uint32 SlotCount = FMath::RoundUpToPowerOfTwo(static_cast<uint32>(FMath::Max<size_t>(2 * Unsorted.size(), 1)));
-	int32 SlotBits = 0;
-	while ((1u << SlotBits) < SlotCount)
+	int32 MinX = 0;
+	int32 MinY = 0;
+	int32 MaxX = 0;
+	int32 MaxY = 0;
+	if (!Unsorted.empty())
 	{
-		++SlotBits;
+		MinX = MaxX = Unsorted.front().CellX;
+		MinY = MaxY = Unsorted.front().CellY;
 	}
-	WindowBitsX = (SlotBits + 1) / 2;
-	WindowMask = SlotCount - 1;
+	for (const FEntry& Entry : Unsorted)
+	{
+		MinX = FMath::Min(MinX, Entry.CellX);
+		MaxX = FMath::Max(MaxX, Entry.CellX);
+		MinY = FMath::Min(MinY, Entry.CellY);
+		MaxY = FMath::Max(MaxY, Entry.CellY);
+	}
+	// A cell of margin round the capsules' cells, so that every neighbour
+	// looked up lies in the window too.
+	OriginX = MinX - 1;
+	OriginY = MinY - 1;
+	int32 BitsX = BitsToHold(int64{MaxX} - MinX + 3);
+	int32 BitsY = BitsToHold(int64{MaxY} - MinY + 3);
+	// Capsules spread far apart fold their cells onto a window of no more
+	// slots than this; the table then stays mostly free, and searches short.
+	const int32 MaxBits = BitsToHold(MaxSlotsPerCapsule * static_cast<int64>(FMath::Max<size_t>(Unsorted.size(), 1)));
+	while (BitsX + BitsY > MaxBits)
+	{
+		--(BitsX >= BitsY ? BitsX : BitsY);
+	}
+	WindowBitsX = BitsX;
+	WindowMask = static_cast<uint32>((int64{1} << (BitsX + BitsY)) - 1);
+	if (Cells.size() <= WindowMask)
+	{
+		Cells.resize(static_cast<size_t>(WindowMask) + 1);
+	}
+}
 
-	// First each cell's count of capsules, in End.
-	Cells.assign(SlotCount, FCell());
-	std::vector<int32> SlotOfOrder(Unsorted.size());
+void FPawnBlockingGrid::SortIntoCells()
+{
+	// First each cell's count of capsules, as End - Start.
+	SlotOfOrder.resize(Unsorted.size());
 	for (const FEntry& Entry : Unsorted)
 	{
 		const int32 Slot = SlotOf(Entry.CellX, Entry.CellY);
@@ -107,9 +154,10 @@ void FPawnBlockingGrid::SortIntoCells(const std::vector<FEntry>& Unsorted)
 		SlotOfOrder[static_cast<size_t>(Entry.Order)] = Slot;
 	}
 	int32 Placed = 0;
-	for (FCell& Cell : Cells)
+	for (uint32 Slot = 0; Slot <= WindowMask; ++Slot)
 	{
-		const int32 Count = Cell.End;
+		FCell& Cell = Cells[Slot];
+		const int32 Count = Cell.End - Cell.Start;
 		Cell.Start = Placed;
 		Cell.End = Placed;
 		Placed += Count;
@@ -126,8 +174,9 @@ void FPawnBlockingGrid::SortIntoCells(const std::vector<FEntry>& Unsorted)
 
 int32 FPawnBlockingGrid::SlotOf(int32 CellX, int32 CellY) const
 {
-	const uint32 WindowX = static_cast<uint32>(CellX) & ((1u << WindowBitsX) - 1);
-	const uint32 WindowY = static_cast<uint32>(CellY) << WindowBitsX;
+	// Unsigned, so that the offsets wrap instead of overflowing.
+	const uint32 WindowX = (static_cast<uint32>(CellX) - static_cast<uint32>(OriginX)) & ((1u << WindowBitsX) - 1);
+	const uint32 WindowY = (static_cast<uint32>(CellY) - static_cast<uint32>(OriginY)) << WindowBitsX;
 	uint32 Slot = (WindowX | WindowY) & WindowMask;
 	for (;;)
 	{

@@ -20,9 +20,9 @@ class UCapsuleComponent;
 // instead of resolving every pair within it each frame.
 //
 // The occupied cells are kept in a table indexed by their place in a window of
-// cells (cell coordinates modulo its width and height), so that neighbouring
-// cells sit side by side, and the capsules are stored cell by cell in the
-// table's order: a crowd's neighbours are read from nearby memory.
+// cells round the capsules (cell coordinates modulo its width and height), so
+// that neighbouring cells sit side by side, and the capsules are stored cell
+// by cell in the table's order: a crowd's neighbours are read from nearby memory.
 class FPawnBlockingGrid
 {
 public:
@@ -67,7 +67,8 @@ private:
 	};
 
 	void Build(const TArray<UCapsuleComponent*>& Capsules);
-	void SortIntoCells(const std::vector<FEntry>& Unsorted);
+	void SizeWindow();
+	void SortIntoCells();
 	// The slot that holds the cell, or the free one where it would go.
 	int32 SlotOf(int32 CellX, int32 CellY) const;
 	const FCell* FindCell(int32 CellX, int32 CellY) const;
@@ -76,11 +77,17 @@ private:
 	// Whether the pair overlapped and was pushed.
 	bool PushApart(FEntry& A, FEntry& B);
 
+	// Kept from frame to frame, so that a frame allocates nothing.
+	std::vector<FEntry> Unsorted;
 	std::vector<FEntry> Entries;
-	// Where each capsule of the given order is in Entries.
+	// Where each capsule of the given order is in Entries, and its cell's slot.
 	std::vector<int32> PlaceOfOrder;
-	// Open addressing: a cell goes to its place in the window, or the next free slot after it.
+	std::vector<int32> SlotOfOrder;
+	// Open addressing: a cell goes to its place in the window, or the next
+	// free slot after it. Between frames every slot is free.
 	std::vector<FCell> Cells;
+	int32 OriginX = 0;
+	int32 OriginY = 0;
 	int32 WindowBitsX = 0;
 	uint32 WindowMask = 0;
 	float CellSize = 1.f;

@@ -62,7 +62,8 @@ namespace
 				Capsules.Add(Capsule);
 			}
 		}
-		FPawnBlockingGrid Grid;
+		// Kept from frame to frame, so that once grown the grid allocates nothing.
+		static FPawnBlockingGrid Grid;
 		Grid.ResolveOverlaps(Capsules);
 	}
 
