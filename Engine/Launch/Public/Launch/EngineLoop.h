@@ -44,7 +44,6 @@ public:
 	UWorld* GetWorld() const { return World; }
 	const FProjectDescriptor& GetProject() const { return Project; }
 	const FGameMapsSettings& GetMapsSettings() const { return MapsSettings; }
-	const FGarbageCollectionSettings& GetGarbageCollectionSettings() const { return GarbageCollectionSettings; }
 	FContentLoader* GetContentLoader() const { return ContentLoader.get(); }
 
 private:
