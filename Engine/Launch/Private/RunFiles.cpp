@@ -39,6 +39,84 @@ namespace
 			return bExists == Other.bExists && (bExists ? Device == Other.Device && Inode == Other.Inode : ResolvedPath == Other.ResolvedPath);
 		}
 	};
+
+	std::string Describe(const std::string& Role, const std::string& Path)
+	{
+		return Role + " '" + Path + "'";
+	}
+
+	// The outputs taken so far, each with how messages name it.
+	class FOutputsTaken
+	{
+	public:
+		// False, with the clash said, when the file is an output already taken.
+		bool CheckNotTaken(const FFileIdentity& Identity, const std::string& Role, const std::string& Path, std::string& OutError) const
+		{
+			for (size_t Index = 0; Index < Identities.size(); ++Index)
+			{
+				if (Identities[Index].IsSameFileAs(Identity))
+				{
+					OutError = Descriptions[Index] + " is the same file as " + Describe(Role, Path);
+					return false;
+				}
+			}
+			return true;
+		}
+
+		void Take(const FFileIdentity& Identity, const std::string& Role, const std::string& Path)
+		{
+			Identities.push_back(Identity);
+			Descriptions.push_back(Describe(Role, Path));
+		}
+
+		bool AnyExists() const
+		{
+			return std::any_of(Identities.begin(), Identities.end(), [](const FFileIdentity& Identity) { return Identity.bExists; });
+		}
+
+	private:
+		std::vector<FFileIdentity> Identities;
+		std::vector<std::string> Descriptions;
+	};
+
+	// Content is read through links, so the walk follows them too, into each
+	// folder once: links that lead back up would otherwise make it endless.
+	class FFolderWalk
+	{
+	public:
+		// False, with the clash said, when a regular file under Folder is an output.
+		bool CheckFolder(const std::string& Folder, const std::string& Role, const FOutputsTaken& Outputs, std::string& OutError)
+		{
+			struct stat Status = {};
+			if (::stat(Folder.c_str(), &Status) != 0 || !IsFirstVisit(Status))
+			{
+				return true;
+			}
+			const auto Options = fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
+			std::error_code Error;
+			for (fs::recursive_directory_iterator It(Folder, Options, Error), End; !Error && It != End; It.increment(Error))
+			{
+				if (::stat(It->path().c_str(), &Status) != 0)
+				{
+					continue;
+				}
+				if (S_ISDIR(Status.st_mode) && !IsFirstVisit(Status))
+				{
+					It.disable_recursion_pending();
+				}
+				else if (S_ISREG(Status.st_mode) && !Outputs.CheckNotTaken(FFileIdentity(It->path().string()), Role, It->path().string(), OutError))
+				{
+					return false;
+				}
+			}
+			return true;
+		}
+
+	private:
+		bool IsFirstVisit(const struct stat& Status) { return FoldersWalked.insert({Status.st_dev, Status.st_ino}).second; }
+
+		std::set<std::pair<dev_t, ino_t>> FoldersWalked;
+	};
 }
 
 void FRunFiles::AddInput(const std::string& Role, const std::string& Path)
@@ -64,67 +142,34 @@ void FRunFiles::AddOutput(const std::string& Role, const std::string& Path)
 
 bool FRunFiles::Check(std::string& OutError) const
 {
-	std::vector<FFileIdentity> OutputIdentities;
-	const auto FindClash = [&](const FFileIdentity& Identity, const std::string& Role, const std::string& Path)
-	{
-		for (size_t Index = 0; Index < OutputIdentities.size(); ++Index)
-		{
-			if (OutputIdentities[Index].IsSameFileAs(Identity))
-			{
-				OutError = Outputs[Index].Role + " '" + Outputs[Index].Path + "' is the same file as " + Role + " '" + Path + "'";
-				return true;
-			}
-		}
-		return false;
-	};
+	FOutputsTaken Taken;
 	for (const FEntry& Output : Outputs)
 	{
 		const FFileIdentity Identity(Output.Path);
-		if (FindClash(Identity, Output.Role, Output.Path))
+		if (!Taken.CheckNotTaken(Identity, Output.Role, Output.Path, OutError))
 		{
 			return false;
 		}
-		OutputIdentities.push_back(Identity);
+		Taken.Take(Identity, Output.Role, Output.Path);
 	}
 	for (const FEntry& Input : Inputs)
 	{
-		if (FindClash(FFileIdentity(Input.Path), Input.Role, Input.Path))
+		if (!Taken.CheckNotTaken(FFileIdentity(Input.Path), Input.Role, Input.Path, OutError))
 		{
 			return false;
 		}
 	}
-	const bool bAnyOutputExists = std::any_of(OutputIdentities.begin(), OutputIdentities.end(), [](const FFileIdentity& Identity) { return Identity.bExists; });
-	if (!bAnyOutputExists)
+	// A folder's files can only clash with an output that exists already.
+	if (!Taken.AnyExists())
 	{
 		return true;
 	}
-	// Content is read through links, so the walk follows them too, into each
-	// folder once: links that lead back up would otherwise make it endless.
-	const auto Options = fs::directory_options::follow_directory_symlink | fs::directory_options::skip_permission_denied;
-	std::set<std::pair<dev_t, ino_t>> FoldersWalked;
-	const auto IsFirstVisit = [&FoldersWalked](const struct stat& Status) { return FoldersWalked.insert({Status.st_dev, Status.st_ino}).second; };
+	FFolderWalk Walk;
 	for (const FEntry& Folder : InputFolders)
 	{
-		struct stat Status = {};
-		if (::stat(Folder.Path.c_str(), &Status) != 0 || !IsFirstVisit(Status))
+		if (!Walk.CheckFolder(Folder.Path, Folder.Role, Taken, OutError))
 		{
-			continue;
-		}
-		std::error_code Error;
-		for (fs::recursive_directory_iterator It(Folder.Path, Options, Error), End; !Error && It != End; It.increment(Error))
-		{
-			if (::stat(It->path().c_str(), &Status) != 0)
-			{
-				continue;
-			}
-			if (S_ISDIR(Status.st_mode) && !IsFirstVisit(Status))
-			{
-				It.disable_recursion_pending();
-			}
-			else if (S_ISREG(Status.st_mode) && FindClash(FFileIdentity(It->path().string()), Folder.Role, It->path().string()))
-			{
-				return false;
-			}
+			return false;
 		}
 	}
 	return true;
