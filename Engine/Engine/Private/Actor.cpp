@@ -67,11 +67,6 @@ void AActor::DispatchBeginPlay()
 	BeginPlay();
 }
 
-FVector AActor::GetActorLocation() const
-{
-	return RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector();
-}
-
 FRotator AActor::GetActorRotation() const
 {
 	return RootComponent ? RootComponent->GetComponentRotation() : FRotator::ZeroRotator();

@@ -18,9 +18,3 @@ void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse N
 		Response = NewResponse;
 	}
 }
-
-ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollisionChannel Channel) const
-{
-	check(Channel < ECC_MAX);
-	return Responses[Channel];
-}

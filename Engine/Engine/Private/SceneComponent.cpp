@@ -33,11 +33,6 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 	UpdateComponentToWorld();
 }
 
-const FTransform& USceneComponent::GetComponentTransform() const
-{
-	return ComponentToWorld;
-}
-
 FVector USceneComponent::GetForwardVector() const
 {
 	return ComponentToWorld.GetRotation().Vector();

@@ -14,7 +14,11 @@ public:
 
 	void SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse);
 	void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse);
-	ECollisionResponse GetCollisionResponseToChannel(ECollisionChannel Channel) const;
+	ECollisionResponse GetCollisionResponseToChannel(ECollisionChannel Channel) const
+	{
+		check(Channel < ECC_MAX);
+		return Responses[Channel];
+	}
 	// The channel this component moves as; pawns' capsules are ECC_Pawn.
 	ECollisionChannel GetCollisionObjectType() const { return ObjectType; }
 	void SetCollisionObjectType(ECollisionChannel Channel) { ObjectType = Channel; }

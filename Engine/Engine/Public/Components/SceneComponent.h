@@ -19,7 +19,7 @@ public:
 
 	// World transform (ComponentToWorld): the relative transform composed with
 	// the parent's socket transform, or the relative transform without a parent.
-	const FTransform& GetComponentTransform() const;
+	const FTransform& GetComponentTransform() const { return ComponentToWorld; }
 	FVector GetComponentLocation() const { return GetComponentTransform().GetTranslation(); }
 	FRotator GetComponentRotation() const { return GetComponentTransform().GetRotation(); }
 	FVector GetComponentScale() const { return GetComponentTransform().GetScale3D(); }

@@ -30,7 +30,8 @@ public:
 	void DispatchBeginPlay();
 	bool HasActorBegunPlay() const { return bActorHasBegunPlay; }
 
-	FVector GetActorLocation() const;
+	// Inline: enemies read their targets' places many times a frame.
+	FVector GetActorLocation() const { return RootComponent ? RootComponent->GetComponentLocation() : FVector::ZeroVector(); }
 	FRotator GetActorRotation() const;
 	FVector GetActorScale3D() const;
 	FVector GetActorForwardVector() const;
