@@ -54,6 +54,50 @@ namespace
 		}
 		return Descriptor;
 	}
+
+	// A new file beside Target, to take its place on commit; -1, with errno
+	// set, when none can be made. OutTemporaryPath names the file as soon as
+	// it exists, so that a failure after that removes it.
+	int OpenTemporaryBeside(const std::string& Target, mode_t Permissions, std::string& OutTemporaryPath)
+	{
+		const fs::path TargetFile(Target);
+		// The temporary name, dot and suffix added, must fit where the target's does.
+		const std::string Name = TargetFile.filename().string().substr(0, NAME_MAX - 1 - TemporarySuffix.size());
+		const std::string TemporaryName = std::string(".").append(Name).append(TemporarySuffix);
+		std::string Template = (TargetFile.parent_path() / TemporaryName).string();
+		const int Descriptor = ::mkostemp(Template.data(), O_CLOEXEC);
+		if (Descriptor < 0)
+		{
+			return -1;
+		}
+		OutTemporaryPath = Template;
+		if (::fchmod(Descriptor, Permissions) != 0)
+		{
+			const int Errno = errno;
+			::close(Descriptor);
+			errno = Errno;
+			return -1;
+		}
+		return Descriptor;
+	}
+
+	// The descriptor writing Target goes through, given what Target is now
+	// (null when it does not exist); -1, with errno set, when there is none.
+	// OutTemporaryPath is set when the bytes go to a temporary file instead.
+	int OpenForWriting(const std::string& Target, const struct stat* Existing, std::string& OutTemporaryPath)
+	{
+		if (Existing && !S_ISREG(Existing->st_mode))
+		{
+			return OpenStraightThrough(Target);
+		}
+		const int StandardDescriptor = Existing ? FindStandardDescriptor(*Existing) : -1;
+		if (StandardDescriptor >= 0)
+		{
+			return ::fcntl(StandardDescriptor, F_DUPFD_CLOEXEC, 0);
+		}
+		// The new file keeps the permissions of the one it replaces.
+		return OpenTemporaryBeside(Target, Existing ? Existing->st_mode & 07777 : NewFilePermissions(), OutTemporaryPath);
+	}
 }
 
 std::string FOutputFile::ResolveTarget(const std::string& Path)
@@ -103,36 +147,7 @@ bool FOutputFile::Open(const std::string& InPath, std::string& OutError)
 	{
 		return Fail("cannot open for writing " + What, EISDIR, OutError);
 	}
-	int Descriptor = -1;
-	const int StandardDescriptor = bExists && S_ISREG(Status.st_mode) ? FindStandardDescriptor(Status) : -1;
-	if (StandardDescriptor >= 0)
-	{
-		Descriptor = ::fcntl(StandardDescriptor, F_DUPFD_CLOEXEC, 0);
-	}
-	else if (bExists && !S_ISREG(Status.st_mode))
-	{
-		Descriptor = OpenStraightThrough(TargetPath);
-	}
-	else
-	{
-		const fs::path TargetFile(TargetPath);
-		// The temporary name, dot and suffix added, must fit where the target's does.
-		const std::string Name = TargetFile.filename().string().substr(0, NAME_MAX - 1 - TemporarySuffix.size());
-		const std::string TemporaryName = std::string(".").append(Name).append(TemporarySuffix);
-		std::string Template = (TargetFile.parent_path() / TemporaryName).string();
-		Descriptor = ::mkostemp(Template.data(), O_CLOEXEC);
-		if (Descriptor >= 0)
-		{
-			TemporaryPath = Template;
-			// The new file keeps the permissions of the one it replaces.
-			if (::fchmod(Descriptor, bExists ? Status.st_mode & 07777 : NewFilePermissions()) != 0)
-			{
-				const int32 Errno = errno;
-				::close(Descriptor);
-				return Fail("cannot open for writing " + What, Errno, OutError);
-			}
-		}
-	}
+	const int Descriptor = OpenForWriting(TargetPath, bExists ? &Status : nullptr, TemporaryPath);
 	if (Descriptor < 0)
 	{
 		const int32 Errno = errno;
