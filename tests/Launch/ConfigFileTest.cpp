@@ -196,6 +196,8 @@ TEST_F(InputSettingsReaderTest, BadMappingsNameFileLineAndValueAndChangeNothing)
 		{AxisConfigLine("MouseX", "DeadZone=0,Exponent=1,Sensitivity=fast,bInvert=False"), "test.ini:3: AxisProperties.Sensitivity 'fast' is not a number in"},
 		{AxisConfigLine("MouseX", "DeadZone=0,Exponent=1,Sensitivity=0.07,bInvert=Maybe"), "test.ini:3: AxisProperties.bInvert 'Maybe' is neither True nor False in"},
 		{AxisConfigLine("MouseX", "DeadZone=0,Exponent=1,Sensitivity=0.07,bInvert=False,Speed=2"), "test.ini:3: unknown field AxisProperties.Speed in"},
+		{AxisConfigLine("MouseX", "DeadZone=0,DeadZone=0"), "test.ini:3: AxisProperties: field DeadZone given twice in"},
+		{"+AxisConfig=(AxisKeyName=\"MouseX\",AxisProperties=( ))", "test.ini:3: AxisProperties: expected Name=Value, got '' in"},
 		{AxisConfigLine("MouseX", "DeadZone=1,Exponent=1,Sensitivity=0.07,bInvert=False"), "test.ini:3: AxisProperties.DeadZone must be at least 0 and below 1 in"},
 		{AxisConfigLine("MouseX", "DeadZone=0,Exponent=0,Sensitivity=0.07,bInvert=False"), "test.ini:3: AxisProperties.Exponent must be above 0 and at most 10 in"},
 		{AxisConfigLine("MouseX", MouseProperties) + "\n" + AxisConfigLine("MouseX", MouseProperties), "test.ini:4: a second AxisConfig for MouseX in"},

@@ -9,22 +9,25 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
-#include <utility>
 
 namespace
 {
 	// The fields of one struct value, each read with the reason it is refused.
-	// Fields of a struct nested in another are named "Outer.Field".
+	// Fields of a struct nested in another are named "Outer.Field", and what
+	// is wrong with the nested struct as a whole "Outer: ...".
 	class FStructFields
 	{
 	public:
-		explicit FStructFields(std::string InPrefix = "") : Prefix(std::move(InPrefix)) {}
+		explicit FStructFields(const std::string& OuterField = "")
+			: Prefix(OuterField.empty() ? "" : OuterField + "."), StructPlace(OuterField.empty() ? "" : OuterField + ": ")
+		{
+		}
 
 		bool Parse(const std::string& Text, std::initializer_list<std::string_view> AllowedFields, std::string& OutReason)
 		{
 			if (!Struct.Parse(Text, OutReason))
 			{
-				OutReason = Prefix + OutReason;
+				OutReason = StructPlace + OutReason;
 				return false;
 			}
 			for (const auto& [Field, Value] : Struct.Fields)
@@ -106,6 +109,7 @@ namespace
 	private:
 		FConfigStruct Struct;
 		std::string Prefix;
+		std::string StructPlace;
 	};
 
 	bool ReadActionMapping(const std::string& Text, TArray<FInputActionKeyMapping>& Mappings, std::string& OutReason)
@@ -136,7 +140,7 @@ namespace
 
 	bool ReadAxisProperties(const std::string& Text, FInputAxisProperties& OutProperties, std::string& OutReason)
 	{
-		FStructFields Fields("AxisProperties.");
+		FStructFields Fields("AxisProperties");
 		if (!Fields.Parse(Text, { "DeadZone", "Exponent", "Sensitivity", "bInvert" }, OutReason) ||
 			!Fields.ReadNumber("DeadZone", true, OutProperties.DeadZone, OutReason) ||
 			!Fields.ReadNumber("Exponent", true, OutProperties.Exponent, OutReason) ||
