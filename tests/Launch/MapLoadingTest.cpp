@@ -74,6 +74,7 @@ TEST_F(MapLoadingTest, BadMapsSpawnNothingAndNameFileAndProblem)
 		std::string Expected;
 	} Cases[] = {
 		{"{\"Type\": \"Map\",\n" + Start + ",\n\"Actors\": [" + GoodActor + ",]}", ":3: malformed JSON: syntax error while parsing value"},
+		{"{\"Type\": \"Map\",\n\"PlayerStart\": {\"Location\": [0,\n1e309, 0]}}", ":3: malformed JSON: number overflow parsing '1e309'"},
 		{R"({"Type": "Blueprint", "ParentClass": "/Script/Engine.Actor"})", ": is a \"Blueprint\" asset, not a \"Map\""},
 		{R"({"Type": "Map", "Actors": []})", ": missing field 'PlayerStart'"},
 		{R"({"Type": "Map", "PlayerStart": {"Location": [0, 0]}})", ": PlayerStart.Location must be a list of three numbers"},

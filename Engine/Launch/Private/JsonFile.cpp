@@ -54,6 +54,23 @@ namespace
 		return ShortenLibraryToken(Colon == std::string::npos ? Message : Message.substr(Colon + 2));
 	}
 
+	// The library's document builder, keeping where a parse failed: its error
+	// for a number too large for any number type carries no place of its own.
+	class FDocumentParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json>
+	{
+	public:
+		using json_sax_dom_parser::json_sax_dom_parser;
+
+		template <class Exception>
+		bool parse_error(std::size_t Byte, const std::string& Token, const Exception& Error)
+		{
+			ErrorByte = Byte;
+			return json_sax_dom_parser::parse_error(Byte, Token, Error);
+		}
+
+		std::size_t ErrorByte = 0;
+	};
+
 	// The first "\u0000" escape of a parsed document, or npos: a NUL inside a
 	// name would silently end it where the engine reads it. A backslash that
 	// an odd run of backslashes ends is an escape; outside strings there are none.
@@ -87,9 +104,12 @@ bool FJsonFile::Read(const std::string& Path, nlohmann::json& OutRoot, std::stri
 
 bool FJsonFile::Parse(const std::string& Text, const std::string& FileName, nlohmann::json& OutRoot, std::string& OutError)
 {
+	nlohmann::json Root;
+	FDocumentParser Parser(Root);
 	try
 	{
-		OutRoot = nlohmann::json::parse(Text);
+		nlohmann::json::sax_parse(Text, &Parser);
+		OutRoot = std::move(Root);
 	}
 	catch (const nlohmann::json::parse_error& Error)
 	{
@@ -100,8 +120,9 @@ bool FJsonFile::Parse(const std::string& Text, const std::string& FileName, nloh
 	}
 	catch (const nlohmann::json::exception& Error)
 	{
-		// A number too large for any number type: the library names it but not its place.
-		OutError = FileName + ": malformed JSON: " + LibraryReason(Error);
+		// A number too large for any number type; the place is one past its last character.
+		const size_t Byte = Parser.ErrorByte > 0 ? Parser.ErrorByte - 1 : 0;
+		OutError = FileName + ":" + std::to_string(LineOfByte(Text, Byte)) + ": malformed JSON: " + LibraryReason(Error);
 		return false;
 	}
 	const size_t Nul = FindNulEscape(Text);
