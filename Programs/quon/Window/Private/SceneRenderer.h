@@ -45,9 +45,9 @@ private:
 	void DrawFloor(const FSceneSnapshot& Snapshot, float AspectRatio) const;
 	void DrawFloorMarks(const FSceneSnapshot& Snapshot) const;
 	void DrawEnergySourceMarker(const FVector& Location) const;
+	static std::vector<EFigureLook> ChooseLooks(const FSceneSnapshot& Snapshot);
 	// Solid figures mark what they cover in the stencil buffer; the
 	// see-through player draws its body only where nothing is marked.
-	static std::vector<EFigureLook> ChooseLooks(const FSceneSnapshot& Snapshot);
 	static void MarkWhatIsDrawn();
 	void DrawFigure(const FCharacterFigure& Figure, const FCharacterPose& Pose, EFigureLook Look) const;
 	void DrawCharacter(const FCharacterFigure& Figure, const FCharacterPose& Pose, const FFigurePaint& Paint) const;
