@@ -83,6 +83,13 @@ void FSceneRenderer::Draw(const FSceneSnapshot& Snapshot, const std::vector<FCha
 	{
 		DrawEnergySourceMarker(Location);
 	}
+	DrawFigures(Snapshot, Poses);
+	glDisable(GL_STENCIL_TEST);
+	glDisable(GL_DEPTH_TEST);
+}
+
+void FSceneRenderer::DrawFigures(const FSceneSnapshot& Snapshot, const std::vector<FCharacterPose>& Poses) const
+{
 	const std::vector<EFigureLook> Looks = ChooseLooks(Snapshot);
 	const size_t FigureCount = FMath::Min(Snapshot.Characters.size(), Poses.size());
 	// The solid figures first, so that the player's body leaves them in view;
@@ -97,8 +104,6 @@ void FSceneRenderer::Draw(const FSceneSnapshot& Snapshot, const std::vector<FCha
 			}
 		}
 	}
-	glDisable(GL_STENCIL_TEST);
-	glDisable(GL_DEPTH_TEST);
 }
 
 std::vector<EFigureLook> FSceneRenderer::ChooseLooks(const FSceneSnapshot& Snapshot)

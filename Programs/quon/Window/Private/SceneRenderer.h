@@ -45,6 +45,7 @@ private:
 	void DrawFloor(const FSceneSnapshot& Snapshot, float AspectRatio) const;
 	void DrawFloorMarks(const FSceneSnapshot& Snapshot) const;
 	void DrawEnergySourceMarker(const FVector& Location) const;
+	void DrawFigures(const FSceneSnapshot& Snapshot, const std::vector<FCharacterPose>& Poses) const;
 	static std::vector<EFigureLook> ChooseLooks(const FSceneSnapshot& Snapshot);
 	// Solid figures mark what they cover in the stencil buffer; the
 	// see-through player draws its body only where nothing is marked.
