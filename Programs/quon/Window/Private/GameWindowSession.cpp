@@ -43,6 +43,17 @@ namespace
 		return static_cast<double>(EndCounter - StartCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
 	}
 
+	void RequestContextAttributes()
+	{
+		// Fixed-function drawing needs the compatibility profile.
+		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+		SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+		SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+		SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+		// The scene keeps see-through figures off what they cover with the stencil.
+		SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+	}
+
 	int32 Fail(int32 ExitCode, const std::string& Error)
 	{
 		std::fprintf(stderr, "quon: %s\n", Error.c_str());
@@ -135,13 +146,7 @@ int32 FGameWindowSession::OpenWindow()
 		return Fail(2, std::string("no display to show the window on (SDL has only its \"") + DriverName +
 			"\" video driver): run with --headless, or under a virtual display, e.g. xvfb-run -a quon");
 	}
-	// Fixed-function drawing needs the compatibility profile.
-	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-	SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-	SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-	SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-	// The scene keeps see-through figures off what they cover with the stencil.
-	SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+	RequestContextAttributes();
 	const std::string Title = FString(GInternalGameName).ToUtf8();
 	Window = SDL_CreateWindow(Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Options.Width, Options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
 	if (!Window)
@@ -153,6 +158,16 @@ int32 FGameWindowSession::OpenWindow()
 	{
 		return Fail(1, std::string("cannot create an OpenGL context: ") + SDL_GetError());
 	}
+	ChooseFramePacing();
+	SetMouseCaptured((SDL_GetWindowFlags(Window) & SDL_WINDOW_INPUT_FOCUS) != 0);
+	// Without it the game still plays on keyboard and mouse. Its first events
+	// report the controllers already plugged in.
+	bControllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+	return 0;
+}
+
+void FGameWindowSession::ChooseFramePacing()
+{
 	// Vsync paces the frames where the display offers it, else the session
 	// sleeps out each frame; the frame time comes from the clock either way.
 	if (SDL_GL_SetSwapInterval(1) != 0 || SDL_GL_GetSwapInterval() == 0)
@@ -161,11 +176,6 @@ int32 FGameWindowSession::OpenWindow()
 		const bool bKnowsRefreshRate = SDL_GetWindowDisplayMode(Window, &Mode) == 0 && Mode.refresh_rate > 0;
 		UnpacedFrameSeconds = 1.0 / (bKnowsRefreshRate ? Mode.refresh_rate : FallbackFramesPerSecond);
 	}
-	SetMouseCaptured((SDL_GetWindowFlags(Window) & SDL_WINDOW_INPUT_FOCUS) != 0);
-	// Without it the game still plays on keyboard and mouse. Its first events
-	// report the controllers already plugged in.
-	bControllersStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-	return 0;
 }
 
 int32 FGameWindowSession::Finish(int32 FramesRun)

@@ -47,6 +47,7 @@ private:
 	int32 Finish(int32 FramesRun);
 
 	void PollEvents(int32 FrameIndex);
+	void ChooseFramePacing();
 	// Without vsync, sleeps until the frame has lasted a refresh of the display.
 	void WaitOutUnpacedFrame() const;
 	float MeasureFrameTime();
