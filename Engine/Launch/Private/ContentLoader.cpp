@@ -17,8 +17,9 @@ namespace
 
 	// The part of a package name after "/Game/", checked segment by segment
 	// before it becomes a file path: an empty segment (an absolute part, "//"),
-	// "." or ".." would lead out of the content folder, and a dot anywhere
-	// makes an object path, no package name.
+	// "." or ".." would lead out of the content folder, a dot anywhere
+	// makes an object path, no package name, and a NUL byte would end the
+	// file's name early where the file system reads it.
 	bool IsRelativePackagePath(std::string_view Relative)
 	{
 		size_t Start = 0;
