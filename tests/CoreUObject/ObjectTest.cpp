@@ -93,6 +93,25 @@ TEST(Objects, IsAAndCastFollowTheClassHierarchy)
 	EXPECT_FALSE(IsChildOfClass<UTestDerived>(UTestObject::StaticClass()));
 }
 
+TEST(Objects, ClassTestsFollowASuperClassChangedAfterUse)
+{
+	UPackage* Package = CreatePackage(nullptr, TEXT("/Game/Test/Reparented"));
+	UClass* Child = NewDerivedClass(Package, FName("Child_C"), UTestDerived::StaticClass());
+	UClass* Grandchild = NewDerivedClass(Package, FName("Grandchild_C"), Child);
+	EXPECT_TRUE(Grandchild->IsChildOf(UTestObject::StaticClass()));
+	EXPECT_FALSE(Grandchild->IsChildOf(UTestSubobject::StaticClass()));
+
+	// Only the child changes; the grandchild's answer must change with it.
+	Child->SetSuperStruct(UTestSubobject::StaticClass());
+	EXPECT_FALSE(Grandchild->IsChildOf(UTestObject::StaticClass()));
+	EXPECT_TRUE(Grandchild->IsChildOf(UTestSubobject::StaticClass()));
+	EXPECT_TRUE(Grandchild->IsChildOf(Child));
+	EXPECT_TRUE(Grandchild->IsChildOf(Grandchild));
+	EXPECT_FALSE(Child->IsChildOf(Grandchild));
+	EXPECT_FALSE(Child->IsChildOf(nullptr));
+	Child->SetSuperStruct(UTestDerived::StaticClass());
+}
+
 TEST(Objects, AllocationFailureYieldsNoObject)
 {
 	const int32 Before = GUObjectArray.GetObjectCount();

@@ -5,6 +5,8 @@
 #include "UObject/UObjectRegistration.h"
 #include "UObject/UnrealType.h"
 
+#include <algorithm>
+
 UStruct::UStruct(EStaticConstructor, int32 InSize) : PropertiesSize(InSize)
 {
 }
@@ -12,7 +14,13 @@ UStruct::UStruct(EStaticConstructor, int32 InSize) : PropertiesSize(InSize)
 void UStruct::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
 {
 	UStruct* Struct = static_cast<UStruct*>(This);
-	Collector.AddReferencedObject(Struct->SuperStruct, This);
+	UStruct* SuperStruct = Struct->SuperStruct;
+	Collector.AddReferencedObject(SuperStruct, This);
+	// The collector drops a super struct that is pending kill.
+	if (SuperStruct != Struct->SuperStruct)
+	{
+		Struct->SetSuperStruct(SuperStruct);
+	}
 	Collector.AddReferencedObject(Struct->Children, This);
 	for (UField* Field = Struct->Children; Field; Field = Field->Next)
 	{
@@ -20,16 +28,22 @@ void UStruct::AddReferencedObjects(UObject* This, FReferenceCollector& Collector
 	}
 }
 
-bool UStruct::IsChildOf(const UStruct* SomeBase) const
+void UStruct::SetSuperStruct(UStruct* NewSuperStruct)
 {
+	SuperStruct = NewSuperStruct;
+	++HierarchyGeneration;
+}
+
+const std::vector<const UStruct*>& UStruct::RebuildBaseChain() const
+{
+	BaseChain.clear();
 	for (const UStruct* Struct = this; Struct; Struct = Struct->SuperStruct)
 	{
-		if (Struct == SomeBase)
-		{
-			return true;
-		}
+		BaseChain.push_back(Struct);
 	}
-	return false;
+	std::reverse(BaseChain.begin(), BaseChain.end());
+	BaseChainGeneration = HierarchyGeneration;
+	return BaseChain;
 }
 
 void UStruct::AddCppProperty(UProperty* Property)

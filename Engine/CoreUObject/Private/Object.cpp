@@ -44,12 +44,6 @@ UPackage* UObject::GetOutermost() const
 	return const_cast<UPackage*>(Cast<UPackage>(Top));
 }
 
-bool UObject::HasAnyInternalFlags(EInternalObjectFlags Flags) const
-{
-	const FUObjectItem* Item = GUObjectArray.IndexToObject(InternalIndex);
-	return Item && !!(Item->Flags & Flags);
-}
-
 namespace
 {
 	void SetInternalFlags(int32 Index, EInternalObjectFlags Flags, bool bSet)

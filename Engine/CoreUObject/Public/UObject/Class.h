@@ -33,8 +33,19 @@ public:
 	static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
 
 	UStruct* GetSuperStruct() const { return SuperStruct; }
-	void SetSuperStruct(UStruct* NewSuperStruct) { SuperStruct = NewSuperStruct; }
-	bool IsChildOf(const UStruct* SomeBase) const;
+	void SetSuperStruct(UStruct* NewSuperStruct);
+	// Casts and class tests ask this on every hot path: one comparison
+	// against the chain of super structs, not a walk up the chain.
+	bool IsChildOf(const UStruct* SomeBase) const
+	{
+		if (!SomeBase)
+		{
+			return false;
+		}
+		const std::vector<const UStruct*>& Chain = GetBaseChain();
+		const size_t BaseDepth = SomeBase->GetBaseChain().size();
+		return BaseDepth <= Chain.size() && Chain[BaseDepth - 1] == SomeBase;
+	}
 	int32 GetPropertiesSize() const { return PropertiesSize; }
 
 	// A native property adds itself here, at the head of the field chain, so
@@ -55,6 +66,20 @@ public:
 protected:
 	UStruct* SuperStruct = nullptr;
 	int32 PropertiesSize = 0;
+
+private:
+	// From the root struct down to this one. Kept up to date lazily: any
+	// change of any struct's super struct makes every chain rebuild on its
+	// next use, since structs may be linked in any order.
+	const std::vector<const UStruct*>& GetBaseChain() const
+	{
+		return BaseChainGeneration == HierarchyGeneration ? BaseChain : RebuildBaseChain();
+	}
+	const std::vector<const UStruct*>& RebuildBaseChain() const;
+
+	static inline uint32 HierarchyGeneration = 1;
+	mutable std::vector<const UStruct*> BaseChain;
+	mutable uint32 BaseChainGeneration = 0;
 };
 
 // What a class tells about its C++ type.

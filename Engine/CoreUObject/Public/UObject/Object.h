@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UObject/ObjectMacros.h"
+#include "UObject/UObjectArray.h"
 
 class UClass;
 class UPackage;
@@ -53,7 +54,11 @@ public:
 	void ClearFlags(EObjectFlags Flags) { ObjectFlags = ObjectFlags & ~Flags; }
 	bool IsTemplate() const { return HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject); }
 
-	bool HasAnyInternalFlags(EInternalObjectFlags Flags) const;
+	bool HasAnyInternalFlags(EInternalObjectFlags Flags) const
+	{
+		const FUObjectItem* Item = GUObjectArray.IndexToObject(InternalIndex);
+		return Item && !!(Item->Flags & Flags);
+	}
 	void MarkPendingKill();
 	bool IsPendingKill() const { return HasAnyInternalFlags(EInternalObjectFlags::PendingKill); }
 	bool IsUnreachable() const { return HasAnyInternalFlags(EInternalObjectFlags::Unreachable); }
