@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 // The class walked for: few of its objects live among many of another class.
@@ -63,6 +64,44 @@ static void BM_GetObjectsOfClass(benchmark::State& State)
 	DestroyAll(Made);
 }
 BENCHMARK(BM_GetObjectsOfClass)->Arg(100)->Arg(100000);
+
+// Game code walks a class of a hundred objects ten thousand times a frame.
+// "xPlainLoop" is the walk's cost over that of a loop over the same pointers
+// in a vector, measured right after it.
+static void BM_ForEachObjectOfClass(benchmark::State& State)
+{
+	ProcessNewlyLoadedUObjects();
+	std::vector<UObject*> Made;
+	std::vector<UObject*> Targets;
+	for (int32 Index = 0; Index < 100; ++Index)
+	{
+		Made.push_back(NewObject<UBenchOther>());
+		Targets.push_back(NewObject<UBenchTarget>());
+		Made.push_back(Targets.back());
+	}
+	int64 Sum = 0;
+	const auto Visit = [&Sum](const UObject* Object) { Sum += Object->GetUniqueID(); };
+	const auto WalkStart = std::chrono::steady_clock::now();
+	for (auto _ : State)
+	{
+		ForEachObjectOfClass(UBenchTarget::StaticClass(), Visit);
+		benchmark::DoNotOptimize(Sum);
+	}
+	const std::chrono::duration<double> WalkTime = std::chrono::steady_clock::now() - WalkStart;
+	const auto LoopStart = std::chrono::steady_clock::now();
+	for (int64 Iteration = 0; Iteration < State.iterations(); ++Iteration)
+	{
+		for (const UObject* Target : Targets)
+		{
+			Visit(Target);
+		}
+		benchmark::DoNotOptimize(Sum);
+	}
+	const std::chrono::duration<double> LoopTime = std::chrono::steady_clock::now() - LoopStart;
+	State.counters["xPlainLoop"] = WalkTime.count() / LoopTime.count();
+	DestroyAll(Made);
+}
+BENCHMARK(BM_ForEachObjectOfClass);
 
 static void BM_ClassGetter(benchmark::State& State)
 {

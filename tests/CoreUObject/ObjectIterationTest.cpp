@@ -132,32 +132,29 @@ TEST_F(ObjectIteration, AWalkOverManyClassesMergesThemIntoObjectArrayOrder)
 	EXPECT_THAT(Walk(UObject::StaticClass()), ElementsAreArray(Expected));
 }
 
-TEST_F(ObjectIteration, ObjectsMadeDuringAWalkAreVisitedOnceIfTheyComeLater)
+TEST_F(ObjectIteration, AWalkVisitsWhatItsClassHeldWhenItBegan)
 {
 	UTestObject* Early = Make<UTestObject>();
 	const std::vector<UObject*> Originals{Make<UTestObject>(), Make<UTestObject>(), Make<UTestObject>()};
-	// A freed slot ahead of the walk, which a new object may take.
+	// A freed slot just before the walk's objects, which a new object may take.
 	Early->RemoveFromRoot();
 	std::erase(Made, Early);
 	CollectGarbage();
 
-	std::vector<UObject*> Visited;
-	std::vector<std::pair<int32, UObject*>> MadeOnTheWay;
-	ForEachObjectOfClass(UTestObject::StaticClass(), [&](UObject* Object)
+	// With subclasses the walk merges two lists; without, it reads one.
+	for (const bool bIncludeDerived : {true, false})
 	{
-		Visited.push_back(Object);
-		if (std::find(Originals.begin(), Originals.end(), Object) != Originals.end())
+		TArray<UObject*> AtStart;
+		GetObjectsOfClass(UTestObject::StaticClass(), AtStart, bIncludeDerived);
+		std::vector<UObject*> Visited;
+		ForEachObjectOfClass(UTestObject::StaticClass(), [&](UObject* Object)
 		{
-			MadeOnTheWay.emplace_back(Object->GetUniqueID(), Make<UTestDerived>());
-		}
-	});
-	EXPECT_TRUE(std::is_sorted(Visited.begin(), Visited.end(), [](const UObject* A, const UObject* B) { return A->GetUniqueID() <= B->GetUniqueID(); }));
-	for (UObject* Original : Originals)
-	{
-		EXPECT_EQ(std::count(Visited.begin(), Visited.end(), Original), 1);
-	}
-	for (const auto& [MakerSlot, Newcomer] : MadeOnTheWay)
-	{
-		EXPECT_EQ(std::count(Visited.begin(), Visited.end(), Newcomer), Newcomer->GetUniqueID() > MakerSlot ? 1 : 0) << "slot " << Newcomer->GetUniqueID();
+			Visited.push_back(Object);
+			Make<UTestDerived>();
+			Make<UTestObject>();
+			Object->MarkPendingKill();
+		}, bIncludeDerived);
+		EXPECT_THAT(Visited, ElementsAreArray(AtStart.begin(), AtStart.end())) << bIncludeDerived;
+		EXPECT_THAT(Visited, testing::IsSupersetOf(Originals)) << bIncludeDerived;
 	}
 }

@@ -41,6 +41,7 @@ FClassInstanceWalk::FClassInstanceWalk(const UClass* Class, bool bIncludeDerived
 	// Objects the collector has given up are about to be destroyed.
 	, ExclusionInternalFlags(InExclusionInternalFlags | EInternalObjectFlags::Unreachable | EInternalObjectFlags::AsyncLoading)
 	, Generation(GClassInstancesGeneration)
+	, FirstNewSerialNumber(GUObjectArray.GetNextSerialNumber())
 {
 	if (Class)
 	{
@@ -91,4 +92,11 @@ void FClassInstanceWalk::Resync()
 		Cursor->Next = static_cast<size_t>(After - Instances.begin());
 	}
 	Generation = GClassInstancesGeneration;
+	bListsChanged = true;
+}
+
+void FClassInstanceWalk::ResumeAfter(int32 Slot)
+{
+	LastVisited = Slot;
+	Resync();
 }

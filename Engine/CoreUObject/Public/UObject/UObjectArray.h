@@ -20,6 +20,8 @@ public:
 	int32 Num() const { return static_cast<int32>(Objects.size()); }
 	// Live objects only: slots that hold an object.
 	int32 GetObjectCount() const { return ObjectCount; }
+	// The serial number the next new object gets; every object made earlier has a smaller one.
+	int32 GetNextSerialNumber() const { return NextSerialNumber; }
 	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Num(); }
 	const FUObjectItem* IndexToObject(int32 Index) const { return IsValidIndex(Index) ? &Objects[static_cast<size_t>(Index)] : nullptr; }
 	FUObjectItem* IndexToObject(int32 Index) { return IsValidIndex(Index) ? &Objects[static_cast<size_t>(Index)] : nullptr; }

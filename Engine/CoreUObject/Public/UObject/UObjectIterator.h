@@ -25,8 +25,7 @@ public:
 	{
 		while (UObject* Object = NextInOrder())
 		{
-			const FUObjectItem* Item = GUObjectArray.IndexToObject(Object->GetUniqueID());
-			if (!Object->HasAnyFlags(ExclusionFlags) && !(Item && !!(Item->Flags & ExclusionInternalFlags)))
+			if (IsVisited(*Object))
 			{
 				return Object;
 			}
@@ -34,12 +33,27 @@ public:
 		return nullptr;
 	}
 
+	// The one list a walk reads when only one class of its tree has
+	// instances, or null; ForEachObjectOfClass reads it straight through.
+	const std::vector<UObject*>* GetOnlyList() const { return CursorCount == 1 ? Cursors[0].Instances : nullptr; }
+	bool IsVisited(const UObject& Object) const
+	{
+		const FUObjectItem* Item = GUObjectArray.IndexToObject(Object.GetUniqueID());
+		return !Object.HasAnyFlags(ExclusionFlags) && !(Item && (!!(Item->Flags & ExclusionInternalFlags) || IsNewerThanWalk(*Item)));
+	}
+	// Where a walk that read the only list itself hands over to Next: right
+	// after the object in Slot, with the lists changed since the walk began.
+	void ResumeAfter(int32 Slot);
+
 private:
 	struct FCursor
 	{
 		const std::vector<UObject*>* Instances = nullptr;
 		size_t Next = 0;
 	};
+
+	// Objects made while the walk runs are left out, as from a list taken at its start.
+	bool IsNewerThanWalk(const FUObjectItem& Item) const { return bListsChanged && Item.SerialNumber >= FirstNewSerialNumber; }
 
 	void AddCursors(const UClass* Class, bool bIncludeDerivedClasses);
 	void AddCursor(const std::vector<UObject*>& Instances);
@@ -53,6 +67,19 @@ private:
 		{
 			Resync();
 		}
+		FCursor* Earliest = CursorCount == 1 ? Cursors : FindEarliest();
+		if (!Earliest || Earliest->Next >= Earliest->Instances->size())
+		{
+			return nullptr;
+		}
+		UObject* Object = (*Earliest->Instances)[Earliest->Next++];
+		LastVisited = Object->GetUniqueID();
+		return Object;
+	}
+
+	// Of the lists that have objects left, the one whose next object comes first.
+	FCursor* FindEarliest()
+	{
 		FCursor* Earliest = nullptr;
 		for (FCursor* Cursor = Cursors; Cursor != Cursors + CursorCount; ++Cursor)
 		{
@@ -62,13 +89,7 @@ private:
 				Earliest = Cursor;
 			}
 		}
-		if (!Earliest)
-		{
-			return nullptr;
-		}
-		UObject* Object = (*Earliest->Instances)[Earliest->Next++];
-		LastVisited = Object->GetUniqueID();
-		return Object;
+		return Earliest;
 	}
 
 	// A class tree rarely has instances in more than a few classes: those
@@ -81,20 +102,47 @@ private:
 	EObjectFlags ExclusionFlags;
 	EInternalObjectFlags ExclusionInternalFlags;
 	uint32 Generation = 0;
+	int32 FirstNewSerialNumber = 0;
+	bool bListsChanged = false;
 	int32 LastVisited = INDEX_NONE;
 };
 
 // Visits every object of the class (and of its subclasses when asked) in
 // object-array order, without objects carrying ExclusionFlags, without
 // unreachable objects and without objects still loading; objects pending
-// kill are visited. The walk reads the class's own lists in place: objects
-// the visitor makes are visited if they come later in the order, and the
-// visitor must not collect garbage.
+// kill are visited. The walk reads the class's own lists in place, yet
+// visits what a list taken at its start would hold: objects the visitor
+// makes are not visited. The visitor must not collect garbage.
 template <typename FVisitor>
 void ForEachObjectOfClass(const UClass* Class, FVisitor&& Visit, bool bIncludeDerivedClasses = true, EObjectFlags ExclusionFlags = RF_ClassDefaultObject,
 	EInternalObjectFlags ExclusionInternalFlags = EInternalObjectFlags::None)
 {
 	FClassInstanceWalk Walk(Class, bIncludeDerivedClasses, ExclusionFlags, ExclusionInternalFlags);
+	if (const std::vector<UObject*>* Instances = Walk.GetOnlyList())
+	{
+		// The usual case, kept in registers: one list, read in place until
+		// the visitor changes some class's instances.
+		const uint32 Generation = GClassInstancesGeneration;
+		int32 LastSlot = INDEX_NONE;
+		for (size_t Index = 0; Index < Instances->size(); ++Index)
+		{
+			if (Generation != GClassInstancesGeneration)
+			{
+				break;
+			}
+			UObject* Object = (*Instances)[Index];
+			LastSlot = Object->GetUniqueID();
+			if (Walk.IsVisited(*Object))
+			{
+				Visit(Object);
+			}
+		}
+		if (Generation == GClassInstancesGeneration)
+		{
+			return;
+		}
+		Walk.ResumeAfter(LastSlot);
+	}
 	while (UObject* Object = Walk.Next())
 	{
 		Visit(Object);
