@@ -42,7 +42,7 @@ public:
 	}
 
 private:
-	UObject* Obj = nullptr; // first field: the engine's construction entry reads it from here
+	UObject* Obj = nullptr;
 	UObject* ObjectArchetype = nullptr;
 	bool bShouldInitializeProps = false;
 	mutable std::vector<UObject*> Subobjects;
