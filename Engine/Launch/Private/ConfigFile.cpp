@@ -33,6 +33,23 @@ bool FConfigFile::Parse(const std::string& Text, const std::string& InFileName, 
 	return true;
 }
 
+bool FConfigFile::ParseSectionHeader(std::string_view Text, int32 LineNumber, FSection*& CurrentSection, std::string& OutError)
+{
+	if (Text.back() != ']')
+	{
+		OutError = FormatError(LineNumber, "unterminated section header " + QuoteValue(Text));
+		return false;
+	}
+	const std::string_view Name = FTextUtils::Trim(Text.substr(1, Text.size() - 2));
+	if (Name.empty())
+	{
+		OutError = FormatError(LineNumber, "empty section name");
+		return false;
+	}
+	CurrentSection = &FindOrAddSection(std::string(Name));
+	return true;
+}
+
 bool FConfigFile::ParseLine(const std::string& Line, int32 LineNumber, FSection*& CurrentSection, std::string& OutError)
 {
 	std::string Reason;
@@ -48,19 +65,7 @@ bool FConfigFile::ParseLine(const std::string& Line, int32 LineNumber, FSection*
 	}
 	if (Text.front() == '[')
 	{
-		if (Text.back() != ']')
-		{
-			OutError = FormatError(LineNumber, "unterminated section header " + QuoteValue(Text));
-			return false;
-		}
-		const std::string_view Name = FTextUtils::Trim(Text.substr(1, Text.size() - 2));
-		if (Name.empty())
-		{
-			OutError = FormatError(LineNumber, "empty section name");
-			return false;
-		}
-		CurrentSection = &FindOrAddSection(std::string(Name));
-		return true;
+		return ParseSectionHeader(Text, LineNumber, CurrentSection, OutError);
 	}
 	const size_t Equals = Text.find('=');
 	if (Equals == std::string_view::npos)

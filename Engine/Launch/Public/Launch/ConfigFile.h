@@ -3,6 +3,7 @@
 #include "CoreTypes.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One ini file in the engine's syntax: "[Section]" headers, "Key=Value" lines
@@ -41,6 +42,8 @@ public:
 private:
 	FSection& FindOrAddSection(const std::string& Name);
 	bool ParseLine(const std::string& Line, int32 LineNumber, FSection*& CurrentSection, std::string& OutError);
+	// Text is a trimmed line that starts with '['.
+	bool ParseSectionHeader(std::string_view Text, int32 LineNumber, FSection*& CurrentSection, std::string& OutError);
 
 	std::string FileName;
 	std::vector<FSection> Sections;
