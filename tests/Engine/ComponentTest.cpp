@@ -71,6 +71,16 @@ TEST_F(EngineWorldTest, AttachedComponentsFollowTheirParent)
 	ExpectNear(Mesh->RelativeLocation, FVector(0.f, 0.f, -50.f));
 	Character->SetActorLocation(FVector(0.f, 0.f, 50.f));
 	ExpectNear(Mesh->GetComponentLocation(), FVector(0.f, 0.f, 0.f));
+
+	// Moved twice unread, the mesh still carries what is attached to it to its final place.
+	Character->SetActorLocation(FVector(7.f, 0.f, 50.f));
+	Character->SetActorLocation(FVector(0.f, 40.f, 50.f));
+	USceneComponent* Marker = NewObject<USceneComponent>(Character);
+	Marker->RelativeLocation = FVector(0.f, 0.f, 5.f);
+	Marker->SetupAttachment(Mesh);
+	ExpectNear(Marker->GetComponentLocation(), FVector(0.f, 40.f, 5.f));
+	Character->SetActorLocation(FVector(0.f, 0.f, 50.f));
+	ExpectNear(Marker->GetComponentLocation(), FVector(0.f, 0.f, 5.f));
 }
 
 TEST_F(EngineWorldTest, SpringArmEndHoldsTheCameraBehindAlongTheView)

@@ -35,12 +35,12 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 
 FVector USceneComponent::GetForwardVector() const
 {
-	return ComponentToWorld.GetRotation().Vector();
+	return GetComponentTransform().GetRotation().Vector();
 }
 
 FVector USceneComponent::GetRightVector() const
 {
-	return ComponentToWorld.GetRotation().GetRightAxis();
+	return GetComponentTransform().GetRotation().GetRightAxis();
 }
 
 void USceneComponent::SetRelativeLocation(const FVector& NewLocation)
@@ -63,21 +63,21 @@ void USceneComponent::SetRelativeScale3D(const FVector& NewScale)
 
 void USceneComponent::SetWorldLocation(const FVector& NewLocation)
 {
-	FTransform World = ComponentToWorld;
+	FTransform World = GetComponentTransform();
 	World.Translation = NewLocation;
 	SetWorldTransform(World);
 }
 
 void USceneComponent::SetWorldRotation(const FRotator& NewRotation)
 {
-	FTransform World = ComponentToWorld;
+	FTransform World = GetComponentTransform();
 	World.Rotation = NewRotation;
 	SetWorldTransform(World);
 }
 
 void USceneComponent::SetWorldScale3D(const FVector& NewScale)
 {
-	FTransform World = ComponentToWorld;
+	FTransform World = GetComponentTransform();
 	World.Scale3D = NewScale;
 	SetWorldTransform(World);
 }
@@ -93,7 +93,7 @@ void USceneComponent::SetWorldTransform(const FTransform& NewWorldTransform)
 
 FTransform USceneComponent::GetSocketTransform(FName /*SocketName*/) const
 {
-	return ComponentToWorld;
+	return GetComponentTransform();
 }
 
 FTransform USceneComponent::GetParentSocketTransform() const
@@ -103,6 +103,7 @@ FTransform USceneComponent::GetParentSocketTransform() const
 
 void USceneComponent::UpdateComponentToWorld()
 {
+	bComposeOnRead = false;
 	const FTransform Relative(RelativeRotation, RelativeLocation, RelativeScale3D);
 	if (!AttachParent)
 	{
@@ -123,6 +124,24 @@ void USceneComponent::UpdateComponentToWorld()
 	}
 	for (USceneComponent* Child : AttachChildren)
 	{
-		Child->UpdateComponentToWorld();
+		Child->OnParentMoved();
 	}
+}
+
+void USceneComponent::OnParentMoved()
+{
+	if (AttachChildren.empty() && AttachSocketName.IsNone())
+	{
+		bComposeOnRead = true;
+	}
+	else
+	{
+		UpdateComponentToWorld();
+	}
+}
+
+void USceneComponent::ComposeNow() const
+{
+	// Composing what is already decided changes nothing a caller can see.
+	const_cast<USceneComponent*>(this)->UpdateComponentToWorld();
 }

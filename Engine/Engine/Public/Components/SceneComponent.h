@@ -19,7 +19,14 @@ public:
 
 	// World transform (ComponentToWorld): the relative transform composed with
 	// the parent's socket transform, or the relative transform without a parent.
-	const FTransform& GetComponentTransform() const { return ComponentToWorld; }
+	const FTransform& GetComponentTransform() const
+	{
+		if (bComposeOnRead)
+		{
+			ComposeNow();
+		}
+		return ComponentToWorld;
+	}
 	FVector GetComponentLocation() const { return GetComponentTransform().GetTranslation(); }
 	FRotator GetComponentRotation() const { return GetComponentTransform().GetRotation(); }
 	FVector GetComponentScale() const { return GetComponentTransform().GetScale3D(); }
@@ -51,6 +58,9 @@ private:
 	// Keeps the attachment and finds the relative transform that puts the component there.
 	void SetWorldTransform(const FTransform& NewWorldTransform);
 	FTransform GetParentSocketTransform() const;
+	// The parent's world transform changed: recompose now, or when next read.
+	void OnParentMoved();
+	void ComposeNow() const;
 
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;
@@ -62,4 +72,9 @@ private:
 	FTransform ComposedRelative;
 	FTransform ComposedParent;
 	bool bHasComposed = false;
+	// A component with nothing attached to it, on its parent's own transform,
+	// is composed when next read: most pawns' meshes are never read between
+	// two moves of their capsules. The result is the same as composing at
+	// once, since it depends on the relative and the parent's transforms alone.
+	bool bComposeOnRead = false;
 };
