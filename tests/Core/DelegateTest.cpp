@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "Delegates/Delegate.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST(Delegates, BindingFailsLoudlyWithoutMemory)
 	FCounter Counter;
 	EXPECT_DEATH(
 		{
-			FMemory::FailNextAllocationsForTesting(1);
+			FMemoryTesting::FailNextAllocations(1);
 			FSimpleDelegate::CreateRaw(&Counter, &FCounter::Bump);
 		},
 		"Assertion failed: Storage != nullptr");

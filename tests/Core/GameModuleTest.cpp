@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "Log.h"
 #include "Misc/PrimaryGameModule.h"
 #include "Modules/ModuleManager.h"
@@ -65,12 +66,12 @@ TEST(GameModule, PrimaryGameModuleData)
 
 TEST(GameModule, AllocationFailureLoadsNothingAndIsReported)
 {
-	EXPECT_EQ((FMemory::FailNextAllocationsForTesting(1), GetGameInitializer().Execute()), nullptr);
+	EXPECT_EQ((FMemoryTesting::FailNextAllocations(1), GetGameInitializer().Execute()), nullptr);
 
 	FLogCapture Log;
-	FMemory::FailNextAllocationsForTesting(1);
+	FMemoryTesting::FailNextAllocations(1);
 	EXPECT_EQ(FModuleManager::Get().LoadModule(FName("quon")), nullptr);
-	FMemory::FailNextAllocationsForTesting(0);
+	FMemoryTesting::FailNextAllocations(0);
 	EXPECT_TRUE(Log.Contains("ModuleManager: Unable to load module 'quon' because InitializeModule function failed (returned NULL pointer.)"));
 	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(FName("quon")));
 }

@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "Log.h"
 
 #include <gtest/gtest.h>

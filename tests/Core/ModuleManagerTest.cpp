@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "Log.h"
 #include "Modules/ModuleManager.h"
 

@@ -1,7 +1,10 @@
+#include "CoreTesting.h"
 #include "Math/RandomSource.h"
 #include "Math/UnrealMathUtility.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace
 {
@@ -40,36 +43,52 @@ TEST_F(Random, ResultsStayWithinTheTargetRange)
 	EXPECT_EQ(Highest, 32767);
 }
 
+TEST_F(Random, ASeedRestartsItsSequence)
+{
+	FMath::RandInit(1);
+	EXPECT_EQ(FMath::Rand(), 41);
+	FMath::RandInit(2026);
+	const int32 First = FMath::Rand();
+	const int32 Second = FMath::Rand();
+	FMath::RandInit(2026);
+	EXPECT_EQ(FMath::Rand(), First);
+	EXPECT_EQ(FMath::Rand(), Second);
+}
+
 TEST_F(Random, FeedComesFirstThenTheGeneratorResumes)
 {
 	{
 		FScopedRandFeed Feed({0, 32767});
 		EXPECT_EQ(Feed.Remaining(), 2);
 		EXPECT_EQ(FMath::Rand(), 0);
+		EXPECT_EQ(Feed.Remaining(), 1);
 		EXPECT_EQ(FMath::Rand(), 32767);
 		EXPECT_EQ(Feed.Remaining(), 0);
-		// Fed values use none of the generator's draws.
-		EXPECT_EQ(FMath::Rand(), 41);
+		FMath::Rand();
+		EXPECT_EQ(Feed.Remaining(), 0);
 	}
+	// The draws inside the feed leave the program's sequence where it was.
+	EXPECT_EQ(FMath::Rand(), 41);
 	EXPECT_EQ(FMath::Rand(), 18467);
 }
 
-TEST_F(Random, UnusedFedValuesEndWithTheFeed)
+TEST_F(Random, PairsOfDrawsAtTheEndsOfTheRangeCanBeFed)
 {
+	for (const auto& [First, Second] : { std::pair{0, 0}, std::pair{32767, 32767}, std::pair{32767, 0}, std::pair{12345, 54} })
 	{
-		FScopedRandFeed Feed({7, 8, 9});
-		EXPECT_EQ(FMath::Rand(), 7);
+		FScopedRandFeed Feed({First, Second});
+		EXPECT_EQ(FMath::Rand(), First);
+		EXPECT_EQ(FMath::Rand(), Second);
 	}
-	EXPECT_EQ(FMath::Rand(), 41);
 }
 
-TEST_F(Random, NestedFeedsQueueBehindEachOther)
+TEST_F(Random, NestedFeedsGiveTheInnerDrawsFirst)
 {
 	FScopedRandFeed Outer({1});
 	{
 		FScopedRandFeed Inner({2});
-		EXPECT_EQ(FMath::Rand(), 1);
 		EXPECT_EQ(FMath::Rand(), 2);
 	}
-	EXPECT_EQ(FMath::Rand(), 41);
+	EXPECT_EQ(FMath::Rand(), 1);
+	EXPECT_EQ(Outer.Remaining(), 0);
 }

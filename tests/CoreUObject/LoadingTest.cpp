@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "TestClasses.h"
 
 #include <gmock/gmock.h>

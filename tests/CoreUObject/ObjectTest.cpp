@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "TestClasses.h"
 
 #include <gmock/gmock.h>
@@ -115,7 +116,7 @@ TEST(Objects, ClassTestsFollowASuperClassChangedAfterUse)
 TEST(Objects, AllocationFailureYieldsNoObject)
 {
 	const int32 Before = GUObjectArray.GetObjectCount();
-	FMemory::FailNextAllocationsForTesting(1);
+	FMemoryTesting::FailNextAllocations(1);
 	EXPECT_EQ(NewObject<UTestObject>(), nullptr);
 	EXPECT_EQ(GUObjectArray.GetObjectCount(), Before);
 }

@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "TestClasses.h"
 
 #include "UObject/ReflectedFields.h"
@@ -138,7 +139,7 @@ TEST(Properties, AllocationFailureCreatesNoProperty)
 {
 	UClass* Class = UTestHolder::StaticClass();
 	UField* const Before = Class->Children;
-	FMemory::FailNextAllocationsForTesting(1);
+	FMemoryTesting::FailNextAllocations(1);
 	EXPECT_EQ(NewNativeProperty<UIntProperty>(Class, TEXT("Missing"), 0, CPF_Edit), nullptr);
 	EXPECT_EQ(Class->Children, Before);
 }

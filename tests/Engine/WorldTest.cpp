@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "EngineWorldFixture.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "EngineMinimal.h"
 #include "TestInputPawn.h"
 

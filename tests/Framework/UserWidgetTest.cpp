@@ -1,4 +1,5 @@
 #include "Blueprint/UserWidget.h"
+#include "CoreTesting.h"
 #include "EngineMinimal.h"
 #include "TestWidget.h"
 

@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "GameWorldFixture.h"
 #include "quon/LiveInstanceWalk.h"
 

@@ -1,5 +1,7 @@
 #include "GameTestContent.h"
 
+#include "CoreTesting.h"
+
 #include "EngineMinimal.h"
 #include "quon/CharacterAnimInstance.h"
 #include "quon/EnergySourceActor.h"

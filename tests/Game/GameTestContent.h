@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoreTesting.h"
 #include "CoreUObject.h"
 
 // The content the tests load, and what start-up reported while loading it.

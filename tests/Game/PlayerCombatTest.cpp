@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "GameWorldFixture.h"
 
 class PlayerCombatTest : public GameWorldFixture

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CoreTesting.h"
 #include "Launch/ContentLoader.h"
 #include "TestProject.h"
 

@@ -1,3 +1,4 @@
+#include "CoreTesting.h"
 #include "Launch/EngineLoop.h"
 #include "Launch/EngineLoopHooks.h"
 #include "LaunchTestClasses.h"

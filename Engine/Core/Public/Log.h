@@ -40,23 +40,4 @@ public:
 	static void SetConsoleVerbosity(ELogVerbosity Verbosity);
 };
 
-// Collects the log's lines while it lives; tests read them back.
-class FLogCapture : public FOutputDevice
-{
-public:
-	FLogCapture();
-	~FLogCapture() override;
-	FLogCapture(const FLogCapture&) = delete;
-	FLogCapture& operator=(const FLogCapture&) = delete;
-
-	void Serialize(ELogVerbosity Verbosity, const char* Category, const char* Message) override;
-
-	const std::vector<std::string>& GetLines() const { return Lines; }
-	int32 Count(const std::string& Text) const; // lines that contain Text
-	bool Contains(const std::string& Text) const { return Count(Text) > 0; }
-
-private:
-	std::vector<std::string> Lines;
-};
-
 #define UE_LOG(Category, Verbosity, Format, ...) FLog::Logf(ELogVerbosity::Verbosity, #Category, Format __VA_OPT__(, ) __VA_ARGS__)

@@ -10,14 +10,11 @@ struct FMemory
 {
 	static constexpr uint32 DEFAULT_ALIGNMENT = 0;
 
-	// Returns null when the allocator has no memory (or a test said so).
+	// Returns null when the allocator has no memory.
 	static void* Malloc(SIZE_T Size, uint32 Alignment = DEFAULT_ALIGNMENT);
 	static void* Allocate(SIZE_T Size, uint32 Alignment = DEFAULT_ALIGNMENT) { return Malloc(Size, Alignment); }
 	static void Free(void* Ptr);
 
 	static void Memzero(void* Dest, SIZE_T Size);
 	static void Memcpy(void* Dest, const void* Src, SIZE_T Size);
-
-	// Makes the next Count allocations fail; for tests of out-of-memory paths.
-	static void FailNextAllocationsForTesting(int32 Count);
 };

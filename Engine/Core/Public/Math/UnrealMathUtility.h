@@ -44,5 +44,7 @@ struct FMath
 	// The game's one random source: 0 to RandMax, the target platform's
 	// generator and sequence. See Math/RandomSource.h.
 	static int32 Rand();
+	// Seeds that generator, as the C library's srand does.
+	static void RandInit(int32 Seed);
 	static constexpr int32 RandMax = 32767;
 };
