@@ -4,6 +4,7 @@
 
 #include "EngineClassConstructors.h"
 #include "UMGClassConstructors.h"
+#include "UObject/NativeClassRegistration.h"
 #include "quon/CharacterAnimInstance.h"
 #include "quon/EnergySourceActor.h"
 #include "quon/guiWidget.h"
@@ -111,8 +112,7 @@ namespace
 					OuterClass->ClassConfigName = FName(OwnConfigName, FNAME_Add);
 				}
 				static TCppClassTypeInfo<TClass> TypeInfo;
-				OuterClass->SetCppTypeInfo(&TypeInfo);
-				OuterClass->LinkWithDummyArchive(false);
+				LinkNativeClass(OuterClass, TypeInfo);
 			}
 		}
 		check(OuterClass->GetClass());

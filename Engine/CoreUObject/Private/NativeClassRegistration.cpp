@@ -13,9 +13,14 @@ UClass* CompleteNativeClass(UClass* Class, EClassFlags ConstructFlags, FAddNativ
 		{
 			AddProperties(Class);
 		}
-		Class->SetCppTypeInfo(&TypeInfo);
-		Class->LinkWithDummyArchive(false);
+		LinkNativeClass(Class, TypeInfo);
 	}
 	check(Class->GetClass());
 	return Class;
+}
+
+void LinkNativeClass(UClass* Class, const ICppClassTypeInfo& TypeInfo)
+{
+	Class->SetCppTypeInfo(&TypeInfo);
+	Class->LinkWithDummyArchive(false);
 }

@@ -16,6 +16,10 @@ using FAddNativeProperties = void (*)(UClass* Class);
 // already constructed keeps what it has.
 UClass* CompleteNativeClass(UClass* Class, EClassFlags ConstructFlags, FAddNativeProperties AddProperties, const ICppClassTypeInfo& TypeInfo);
 
+// The last step of completing a native class, once its flags and properties
+// are in place: attaches its type information and links it.
+void LinkNativeClass(UClass* Class, const ICppClassTypeInfo& TypeInfo);
+
 // The root of every chain of construct functions.
 UClass* Construct_UClass_UObject();
 
