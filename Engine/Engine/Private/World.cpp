@@ -8,6 +8,7 @@
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/SpringArmComponent.h"
 #include "PawnBlockingGrid.h"
+#include "UObject/UObjectIterator.h"
 
 #include <utility>
 
@@ -110,24 +111,20 @@ namespace
 		Grid.ResolveOverlaps(Capsules);
 	}
 
-	// Spring arms follow the control rotation, which input changes even while the game is paused.
-	void UpdateSpringArms(const TArray<AActor*>& Actors)
+	// Spring arms follow the control rotation, which input changes even while
+	// the game is paused. Only players carry them, so the walk goes over the
+	// arms themselves rather than over every component of every actor.
+	void UpdateSpringArms(const UWorld& World)
 	{
-		TClassCast<USpringArmComponent> CastToSpringArm;
-		for (AActor* Actor : Actors)
+		ForEachObjectOfClass(USpringArmComponent::StaticClass(), [&World](UObject* Object)
 		{
-			if (!IsPlaying(Actor))
+			USpringArmComponent* SpringArm = static_cast<USpringArmComponent*>(Object);
+			const AActor* Owner = SpringArm->GetOwner();
+			if (IsPlaying(Owner) && Owner->GetWorld() == &World)
 			{
-				continue;
+				SpringArm->UpdateDesiredArmLocation();
 			}
-			for (UActorComponent* Component : Actor->GetComponents())
-			{
-				if (USpringArmComponent* SpringArm = CastToSpringArm(Component))
-				{
-					SpringArm->UpdateDesiredArmLocation();
-				}
-			}
-		}
+		});
 	}
 
 	// Components whose relative transform was written directly (in constructors)
@@ -279,7 +276,7 @@ void UWorld::Tick(float DeltaSeconds)
 		TickComponents(Snapshot, DeltaSeconds);
 		ResolvePawnBlocking(Actors);
 	}
-	UpdateSpringArms(Actors);
+	UpdateSpringArms(*this);
 }
 
 FTransform UWorld::GetPlayerViewTransform() const
