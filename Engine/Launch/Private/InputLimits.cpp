@@ -2,6 +2,7 @@
 
 #include "Misc/ExactFloat.h"
 #include "Misc/QuotedValue.h"
+#include "TextUtils.h"
 
 #include <charconv>
 #include <cmath>
@@ -38,10 +39,8 @@ namespace
 	// small for a normal float.
 	float ToFloat(std::string_view Text, double Value)
 	{
-		Text = WithoutPlus(Text);
 		float Nearest = 0.f;
-		const bool bNormal = std::from_chars(Text.data(), Text.data() + Text.size(), Nearest).ec == std::errc();
-		return bNormal ? Nearest : static_cast<float>(Value);
+		return FTextUtils::ParseFloat(Text, Nearest) ? Nearest : static_cast<float>(Value);
 	}
 }
 
