@@ -7,7 +7,7 @@
 #include "HAL/PlatformMisc.h"
 #include "quon/npcCharacter.h"
 #include "quon/quonCharacter.h"
-#include "UObject/ReflectedFields.h"
+#include "UObject/UnrealType.h"
 
 FGameTrace::FGameTrace() : File("the trace")
 {
@@ -106,19 +106,20 @@ void FGameTrace::WriteReflectedRecord(const char* Key, const UObject* Record, st
 	Writer.BeginObject();
 	for (const char* Name : PropertyNames)
 	{
-		const FName PropertyName(Name);
+		// One lookup serves whichever kind the property turns out to be: this runs every frame.
+		const UProperty* Property = Record->GetClass()->FindPropertyByName(FName(Name));
 		Writer.Key(Name);
-		if (const std::optional<float> Float = FReflectedFields::ReadFloat(*Record, PropertyName))
+		if (const UFloatProperty* Float = Cast<UFloatProperty>(Property))
 		{
-			Writer.Float(*Float);
+			Writer.Float(Float->GetPropertyValue_InContainer(Record));
 		}
-		else if (const std::optional<int32> Int = FReflectedFields::ReadInt(*Record, PropertyName))
+		else if (const UIntProperty* Int = Cast<UIntProperty>(Property))
 		{
-			Writer.Int(*Int);
+			Writer.Int(Int->GetPropertyValue_InContainer(Record));
 		}
-		else if (const std::optional<bool> Bool = FReflectedFields::ReadBool(*Record, PropertyName))
+		else if (const UBoolProperty* Bool = Cast<UBoolProperty>(Property))
 		{
-			Writer.Bool(*Bool);
+			Writer.Bool(Bool->GetPropertyValue_InContainer(Record));
 		}
 		else
 		{
