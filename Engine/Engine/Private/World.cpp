@@ -51,56 +51,13 @@ namespace
 		}
 	}
 
-	// Cast<T> for the objects of one pass over a world: its thousands of
-	// actors and components are of a handful of classes, so each class's
-	// answer is kept instead of walking its supers again for every object.
-	template <typename T>
-	class TClassCast
-	{
-	public:
-		template <typename TObject>
-		T* operator()(TObject* Object)
-		{
-			return Object && IsA(Object->GetClass()) ? static_cast<T*>(Object) : nullptr;
-		}
-
-	private:
-		bool IsA(const UClass* Class)
-		{
-			for (int32 Index = 0; Index < AnswerCount; ++Index)
-			{
-				if (Answers[Index].Class == Class)
-				{
-					return Answers[Index].bIsA;
-				}
-			}
-			const bool bIsA = Class && Class->IsChildOf(T::StaticClass());
-			if (AnswerCount < MaxAnswers)
-			{
-				Answers[AnswerCount++] = {Class, bIsA};
-			}
-			return bIsA;
-		}
-
-		struct FAnswer
-		{
-			const UClass* Class;
-			bool bIsA;
-		};
-		static constexpr int32 MaxAnswers = 16;
-		FAnswer Answers[MaxAnswers];
-		int32 AnswerCount = 0;
-	};
-
 	void ResolvePawnBlocking(const TArray<AActor*>& Actors)
 	{
 		TArray<UCapsuleComponent*> Capsules;
 		Capsules.Reserve(Actors.Num());
-		TClassCast<APawn> CastToPawn;
-		TClassCast<UCapsuleComponent> CastToCapsule;
 		for (AActor* Actor : Actors)
 		{
-			UCapsuleComponent* Capsule = IsPlaying(Actor) && CastToPawn(Actor) ? CastToCapsule(Actor->GetRootComponent()) : nullptr;
+			UCapsuleComponent* Capsule = IsPlaying(Actor) && Actor->IsA<APawn>() ? Cast<UCapsuleComponent>(Actor->GetRootComponent()) : nullptr;
 			if (Capsule)
 			{
 				Capsules.Add(Capsule);
