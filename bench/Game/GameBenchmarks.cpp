@@ -23,6 +23,7 @@
 
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
+#include "Launch/OutputFile.h"
 #include "quon/quonCharacter.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +31,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -56,7 +56,9 @@ namespace
 
 	// The placed players come after the enemies, so that they tick after them
 	// (the controlled one is spawned last of all): see KeepPlayersAlive.
-	std::string WriteMap(const FCrowdLayout& Layout)
+	// False, with the reason, when the map cannot be written whole: a cut-off
+	// map would otherwise fail to open with a parse error far from the cause.
+	bool WriteMap(const FCrowdLayout& Layout, std::string& OutPath, std::string& OutError)
 	{
 		std::ostringstream Map;
 		Map << "{\"Type\": \"Map\", \"PlayerStart\": {\"Location\": " << PointText(Layout.PlayerStart) << "}, \"Actors\": [\n";
@@ -80,8 +82,14 @@ namespace
 		const std::filesystem::path Path = std::filesystem::temp_directory_path() /
 			("quon-bench-" + std::to_string(Layout.PlacedPlayers.size() + 1) + "-" + std::to_string(Layout.Enemies.size()) +
 				(Layout.EnemyPlacement == FCrowdLayout::EEnemyPlacement::OnOneSpot ? "-spot" : "") + ".json");
-		std::ofstream(Path) << Map.str();
-		return Path.string();
+		OutPath = Path.string();
+		FOutputFile File("the benchmark map");
+		if (!File.Open(OutPath, OutError))
+		{
+			return false;
+		}
+		File.Write(Map.str());
+		return File.Commit(OutError);
 	}
 
 	// Players who die leave the enemies standing idle round them, and the
@@ -145,7 +153,13 @@ namespace
 		// spread crowd of as many on flat arrays, warmed up alike.
 		static FEngineLoop* OpenCrowd(int32 PlayerCount, int32 EnemyCount, FCrowdLayout::EEnemyPlacement EnemyPlacement, benchmark::State& State)
 		{
-			const std::string MapName = WriteMap(FCrowdLayout(PlayerCount, EnemyCount, EnemyPlacement));
+			std::string MapName;
+			std::string Error;
+			if (!WriteMap(FCrowdLayout(PlayerCount, EnemyCount, EnemyPlacement), MapName, Error))
+			{
+				State.SkipWithError(Error.c_str());
+				return nullptr;
+			}
 			if (!IsOpen(MapName) && Start(MapName, State))
 			{
 				CrowdEnemyCount = EnemyCount;
