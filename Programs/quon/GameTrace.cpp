@@ -7,7 +7,7 @@
 #include "HAL/PlatformMisc.h"
 #include "quon/npcCharacter.h"
 #include "quon/quonCharacter.h"
-#include "UObject/UnrealType.h"
+#include "UObject/ReflectedFields.h"
 
 FGameTrace::FGameTrace() : File("the trace")
 {
@@ -106,20 +106,19 @@ void FGameTrace::WriteReflectedRecord(const char* Key, const UObject* Record, st
 	Writer.BeginObject();
 	for (const char* Name : PropertyNames)
 	{
-		// One lookup serves whichever kind the property turns out to be: this runs every frame.
-		const UProperty* Property = Record->GetClass()->FindPropertyByName(FName(Name));
 		Writer.Key(Name);
-		if (const UFloatProperty* Float = Cast<UFloatProperty>(Property))
+		const FReflectedValue Value = FReflectedFields::Read(*Record, FName(Name));
+		if (const float* Float = std::get_if<float>(&Value))
 		{
-			Writer.Float(Float->GetPropertyValue_InContainer(Record));
+			Writer.Float(*Float);
 		}
-		else if (const UIntProperty* Int = Cast<UIntProperty>(Property))
+		else if (const int32* Int = std::get_if<int32>(&Value))
 		{
-			Writer.Int(Int->GetPropertyValue_InContainer(Record));
+			Writer.Int(*Int);
 		}
-		else if (const UBoolProperty* Bool = Cast<UBoolProperty>(Property))
+		else if (const bool* Bool = std::get_if<bool>(&Value))
 		{
-			Writer.Bool(Bool->GetPropertyValue_InContainer(Record));
+			Writer.Bool(*Bool);
 		}
 		else
 		{

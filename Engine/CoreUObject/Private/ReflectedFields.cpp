@@ -5,35 +5,46 @@
 
 namespace
 {
-	template <typename TProperty>
-	const TProperty* FindPropertyOfKind(const UObject& Object, FName PropertyName)
+	template <typename T>
+	std::optional<T> ValueOfKind(const FReflectedValue& Value)
 	{
-		const UProperty* Property = Object.GetClass()->FindPropertyByName(PropertyName);
-		return Cast<TProperty>(Property);
-	}
-
-	template <typename TProperty>
-	auto ReadValue(const UObject& Object, FName PropertyName) -> std::optional<decltype(std::declval<TProperty>().GetPropertyValue_InContainer(nullptr))>
-	{
-		if (const TProperty* Property = FindPropertyOfKind<TProperty>(Object, PropertyName))
+		if (const T* Held = std::get_if<T>(&Value))
 		{
-			return Property->GetPropertyValue_InContainer(&Object);
+			return *Held;
 		}
 		return std::nullopt;
 	}
 }
 
+FReflectedValue FReflectedFields::Read(const UObject& Object, FName PropertyName)
+{
+	const UProperty* Property = Object.GetClass()->FindPropertyByName(PropertyName);
+	if (const UFloatProperty* Float = Cast<UFloatProperty>(Property))
+	{
+		return Float->GetPropertyValue_InContainer(&Object);
+	}
+	if (const UIntProperty* Int = Cast<UIntProperty>(Property))
+	{
+		return Int->GetPropertyValue_InContainer(&Object);
+	}
+	if (const UBoolProperty* Bool = Cast<UBoolProperty>(Property))
+	{
+		return Bool->GetPropertyValue_InContainer(&Object);
+	}
+	return std::monostate();
+}
+
 std::optional<float> FReflectedFields::ReadFloat(const UObject& Object, FName PropertyName)
 {
-	return ReadValue<UFloatProperty>(Object, PropertyName);
+	return ValueOfKind<float>(Read(Object, PropertyName));
 }
 
 std::optional<int32> FReflectedFields::ReadInt(const UObject& Object, FName PropertyName)
 {
-	return ReadValue<UIntProperty>(Object, PropertyName);
+	return ValueOfKind<int32>(Read(Object, PropertyName));
 }
 
 std::optional<bool> FReflectedFields::ReadBool(const UObject& Object, FName PropertyName)
 {
-	return ReadValue<UBoolProperty>(Object, PropertyName);
+	return ValueOfKind<bool>(Read(Object, PropertyName));
 }
