@@ -141,8 +141,10 @@ TEST_F(ObjectIteration, AWalkVisitsWhatItsClassHeldWhenItBegan)
 	std::erase(Made, Early);
 	CollectGarbage();
 
-	// With subclasses the walk merges two lists; without, it reads one.
-	for (const bool bIncludeDerived : {true, false})
+	// The first walk reads one list, since the subclass holds only its
+	// default object; the second reads one without subclasses; the third
+	// merges two, since the walks before it made subclass instances.
+	for (const bool bIncludeDerived : {true, false, true})
 	{
 		TArray<UObject*> AtStart;
 		GetObjectsOfClass(UTestObject::StaticClass(), AtStart, bIncludeDerived);

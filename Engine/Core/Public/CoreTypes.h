@@ -22,3 +22,6 @@ using ANSICHAR = char;
 #define TEXT(x) TEXT_PASTE(x)
 
 #define INDEX_NONE (-1)
+
+// For a rare path whose inlining would slow the common one around it.
+#define FORCENOINLINE __attribute__((noinline))

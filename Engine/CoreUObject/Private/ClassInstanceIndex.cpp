@@ -36,12 +36,22 @@ void FClassInstanceIndex::RemoveDerivedClass(UClass* Class)
 	}
 }
 
-FClassInstanceWalk::FClassInstanceWalk(const UClass* Class, bool bIncludeDerivedClasses, EObjectFlags InExclusionFlags, EInternalObjectFlags InExclusionInternalFlags)
-	: ExclusionFlags(InExclusionFlags)
+FClassInstanceWalk::FFilter FClassInstanceWalk::StartFilter(EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags)
+{
 	// Objects the collector has given up are about to be destroyed.
-	, ExclusionInternalFlags(InExclusionInternalFlags | EInternalObjectFlags::Unreachable | EInternalObjectFlags::AsyncLoading)
+	const EInternalObjectFlags AlwaysExcluded = EInternalObjectFlags::Unreachable | EInternalObjectFlags::AsyncLoading;
+	return FFilter{ExclusionFlags, ExclusionInternalFlags | AlwaysExcluded, GUObjectArray.GetNextSerialNumber()};
+}
+
+const std::vector<UObject*>* FClassInstanceWalk::FindOnlyList(const UClass* Class, bool bIncludeDerivedClasses, const FFilter& Filter)
+{
+	const FClassInstanceWalk Walk(Class, bIncludeDerivedClasses, Filter);
+	return Walk.CursorCount == 1 ? Walk.Cursors[0].Instances : nullptr;
+}
+
+FClassInstanceWalk::FClassInstanceWalk(const UClass* Class, bool bIncludeDerivedClasses, const FFilter& InFilter)
+	: Filter(InFilter)
 	, Generation(GClassInstancesGeneration)
-	, FirstNewSerialNumber(GUObjectArray.GetNextSerialNumber())
 {
 	if (Class)
 	{
@@ -67,7 +77,20 @@ void FClassInstanceWalk::AddCursors(const UClass* Class, bool bIncludeDerivedCla
 
 void FClassInstanceWalk::AddCursor(const std::vector<UObject*>& Instances)
 {
-	const FCursor Cursor{&Instances, 0};
+	// A class's default object comes first in its list, and a native class
+	// with a Blueprint child often holds nothing else: a list with nothing
+	// to visit takes no cursor, so that the walk reads the one list that
+	// has something straight through instead of merging two.
+	size_t First = 0;
+	while (First < Instances.size() && !IsVisited(*Instances[First]))
+	{
+		++First;
+	}
+	if (First == Instances.size())
+	{
+		return;
+	}
+	const FCursor Cursor{&Instances, First};
 	if (CursorCount < InlineCursorCount)
 	{
 		InlineCursors[CursorCount++] = Cursor;

@@ -25,6 +25,8 @@ public:
 	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Num(); }
 	const FUObjectItem* IndexToObject(int32 Index) const { return IsValidIndex(Index) ? &Objects[static_cast<size_t>(Index)] : nullptr; }
 	FUObjectItem* IndexToObject(int32 Index) { return IsValidIndex(Index) ? &Objects[static_cast<size_t>(Index)] : nullptr; }
+	// For an index known to hold an object, such as a listed object's own.
+	const FUObjectItem& IndexToObjectUnchecked(int32 Index) const { return Objects[static_cast<size_t>(Index)]; }
 	FUObjectItem* ObjectToItem(const UObject* Object);
 
 	// Gives the object a slot (a freed one first) with a new serial number.

@@ -10,13 +10,35 @@
 extern uint32 GClassInstancesGeneration;
 
 // ForEachObjectOfClass's machinery: a cursor into each per-class list of the
-// class's tree that has instances, merged by slot so that the walk runs in
-// object-array order. Nothing is copied; a walk over one class with
+// class's tree that has something to visit, merged by slot so that the walk
+// runs in object-array order. Nothing is copied; a walk over one class with
 // instances (the usual case) reads one list straight through.
 class FClassInstanceWalk
 {
 public:
-	FClassInstanceWalk(const UClass* Class, bool bIncludeDerivedClasses, EObjectFlags InExclusionFlags, EInternalObjectFlags InExclusionInternalFlags);
+	// What a walk leaves out, fixed as it starts.
+	struct FFilter
+	{
+		EObjectFlags ExclusionFlags;
+		EInternalObjectFlags ExclusionInternalFlags;
+		// Objects made once the walk has started are left out, as from a list taken at its start.
+		int32 FirstNewSerialNumber;
+
+		// Whether the flags let the object through. Objects newer than the
+		// walk are only listed once the lists have changed under it.
+		bool PassesFlags(const UObject& Object, const FUObjectItem& Item) const
+		{
+			return !Object.HasAnyFlags(ExclusionFlags) && !(Item.Flags & ExclusionInternalFlags);
+		}
+	};
+	static FFilter StartFilter(EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags);
+
+	// The one list of the class's tree with something the filter lets
+	// through, or null when there are none or several: ForEachObjectOfClass
+	// then reads that list in place, with no walk object in its frame.
+	static const std::vector<UObject*>* FindOnlyList(const UClass* Class, bool bIncludeDerivedClasses, const FFilter& Filter);
+
+	FClassInstanceWalk(const UClass* Class, bool bIncludeDerivedClasses, const FFilter& InFilter);
 	FClassInstanceWalk(const FClassInstanceWalk&) = delete;
 	FClassInstanceWalk& operator=(const FClassInstanceWalk&) = delete;
 
@@ -33,14 +55,6 @@ public:
 		return nullptr;
 	}
 
-	// The one list a walk reads when only one class of its tree has
-	// instances, or null; ForEachObjectOfClass reads it straight through.
-	const std::vector<UObject*>* GetOnlyList() const { return CursorCount == 1 ? Cursors[0].Instances : nullptr; }
-	bool IsVisited(const UObject& Object) const
-	{
-		const FUObjectItem* Item = GUObjectArray.IndexToObject(Object.GetUniqueID());
-		return !Object.HasAnyFlags(ExclusionFlags) && !(Item && (!!(Item->Flags & ExclusionInternalFlags) || IsNewerThanWalk(*Item)));
-	}
 	// Where a walk that read the only list itself hands over to Next: right
 	// after the object in Slot, with the lists changed since the walk began.
 	void ResumeAfter(int32 Slot);
@@ -52,8 +66,13 @@ private:
 		size_t Next = 0;
 	};
 
+	bool IsVisited(const UObject& Object) const
+	{
+		const FUObjectItem& Item = GUObjectArray.IndexToObjectUnchecked(Object.GetUniqueID());
+		return Filter.PassesFlags(Object, Item) && !IsNewerThanWalk(Item);
+	}
 	// Objects made while the walk runs are left out, as from a list taken at its start.
-	bool IsNewerThanWalk(const FUObjectItem& Item) const { return bListsChanged && Item.SerialNumber >= FirstNewSerialNumber; }
+	bool IsNewerThanWalk(const FUObjectItem& Item) const { return bListsChanged && Item.SerialNumber >= Filter.FirstNewSerialNumber; }
 
 	void AddCursors(const UClass* Class, bool bIncludeDerivedClasses);
 	void AddCursor(const std::vector<UObject*>& Instances);
@@ -99,13 +118,30 @@ private:
 	std::vector<FCursor> WideTreeCursors;
 	FCursor* Cursors = InlineCursors;
 	int32 CursorCount = 0;
-	EObjectFlags ExclusionFlags;
-	EInternalObjectFlags ExclusionInternalFlags;
+	FFilter Filter;
 	uint32 Generation = 0;
-	int32 FirstNewSerialNumber = 0;
 	bool bListsChanged = false;
 	int32 LastVisited = INDEX_NONE;
 };
+
+// ForEachObjectOfClass's general case: several lists merged by slot, or a
+// list that changed under the walk. Out of line on purpose: inlined, its
+// calls make the compiler keep the visitor's state in memory through the
+// in-place loop as well, a store and a reload for every element.
+template <typename FVisitor>
+FORCENOINLINE void ForEachObjectOfClassMerged(const UClass* Class, FVisitor& Visit, bool bIncludeDerivedClasses, const FClassInstanceWalk::FFilter& Filter,
+	int32 ResumeAfterSlot)
+{
+	FClassInstanceWalk Walk(Class, bIncludeDerivedClasses, Filter);
+	if (ResumeAfterSlot != INDEX_NONE)
+	{
+		Walk.ResumeAfter(ResumeAfterSlot);
+	}
+	while (UObject* Object = Walk.Next())
+	{
+		Visit(Object);
+	}
+}
 
 // Visits every object of the class (and of its subclasses when asked) in
 // object-array order, without objects carrying ExclusionFlags, without
@@ -117,34 +153,34 @@ template <typename FVisitor>
 void ForEachObjectOfClass(const UClass* Class, FVisitor&& Visit, bool bIncludeDerivedClasses = true, EObjectFlags ExclusionFlags = RF_ClassDefaultObject,
 	EInternalObjectFlags ExclusionInternalFlags = EInternalObjectFlags::None)
 {
-	FClassInstanceWalk Walk(Class, bIncludeDerivedClasses, ExclusionFlags, ExclusionInternalFlags);
-	if (const std::vector<UObject*>* Instances = Walk.GetOnlyList())
+	const FClassInstanceWalk::FFilter Filter = FClassInstanceWalk::StartFilter(ExclusionFlags, ExclusionInternalFlags);
+	int32 ResumeAfterSlot = INDEX_NONE;
+	if (const std::vector<UObject*>* Instances = FClassInstanceWalk::FindOnlyList(Class, bIncludeDerivedClasses, Filter))
 	{
-		// The usual case, kept in registers: one list, read in place until
-		// the visitor changes some class's instances.
+		// The usual case: one list, read in place. While no class's
+		// instances change, no object is made or freed, so the list and the
+		// object array stand still under the loop.
 		const uint32 Generation = GClassInstancesGeneration;
-		int32 LastSlot = INDEX_NONE;
-		for (size_t Index = 0; Index < Instances->size(); ++Index)
+		UObject* const* const First = Instances->data();
+		UObject* const* const Last = First + Instances->size();
+		for (UObject* const* Entry = First; Entry != Last; ++Entry)
 		{
-			if (Generation != GClassInstancesGeneration)
-			{
-				break;
-			}
-			UObject* Object = (*Instances)[Index];
-			LastSlot = Object->GetUniqueID();
-			if (Walk.IsVisited(*Object))
+			UObject* Object = *Entry;
+			const int32 Slot = Object->GetUniqueID();
+			if (Filter.PassesFlags(*Object, GUObjectArray.IndexToObjectUnchecked(Slot)))
 			{
 				Visit(Object);
+				if (Generation != GClassInstancesGeneration)
+				{
+					ResumeAfterSlot = Slot;
+					break;
+				}
 			}
 		}
-		if (Generation == GClassInstancesGeneration)
+		if (ResumeAfterSlot == INDEX_NONE)
 		{
 			return;
 		}
-		Walk.ResumeAfter(LastSlot);
 	}
-	while (UObject* Object = Walk.Next())
-	{
-		Visit(Object);
-	}
+	ForEachObjectOfClassMerged(Class, Visit, bIncludeDerivedClasses, Filter, ResumeAfterSlot);
 }
