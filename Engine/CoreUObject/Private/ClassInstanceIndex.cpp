@@ -36,13 +36,6 @@ void FClassInstanceIndex::RemoveDerivedClass(UClass* Class)
 	}
 }
 
-FClassInstanceWalk::FFilter FClassInstanceWalk::StartFilter(EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags)
-{
-	// Objects the collector has given up are about to be destroyed.
-	const EInternalObjectFlags AlwaysExcluded = EInternalObjectFlags::Unreachable | EInternalObjectFlags::AsyncLoading;
-	return FFilter{ExclusionFlags, ExclusionInternalFlags | AlwaysExcluded, GUObjectArray.GetNextSerialNumber()};
-}
-
 const std::vector<UObject*>* FClassInstanceWalk::FindOnlyList(const UClass* Class, bool bIncludeDerivedClasses, const FFilter& Filter)
 {
 	const FClassInstanceWalk Walk(Class, bIncludeDerivedClasses, Filter);

@@ -70,13 +70,15 @@ void FPawnBlockingGrid::Build(const TArray<UCapsuleComponent*>& Capsules)
 	float MaxRadius = 0.f;
 	for (UCapsuleComponent* Capsule : Capsules)
 	{
-		FEntry Entry;
+		// Filled in place: an entry built on the stack and copied in is
+		// read back wider than it was written, which stalls every copy.
+		FEntry& Entry = Unsorted.emplace_back();
 		Entry.Capsule = Capsule;
 		Entry.StartLocation = Capsule->GetComponentLocation();
 		Entry.Location = Entry.StartLocation;
 		Entry.Radius = Capsule->GetScaledCapsuleRadius();
 		Entry.HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
-		Entry.Order = static_cast<int32>(Unsorted.size());
+		Entry.Order = static_cast<int32>(Unsorted.size() - 1);
 		Entry.ObjectType = Capsule->GetCollisionObjectType();
 		for (int32 Type = 0; Type < ECC_MAX; ++Type)
 		{
@@ -86,7 +88,6 @@ void FPawnBlockingGrid::Build(const TArray<UCapsuleComponent*>& Capsules)
 			}
 		}
 		MaxRadius = FMath::Max(MaxRadius, Entry.Radius);
-		Unsorted.push_back(Entry);
 	}
 
 	// Two capsules that overlap are less than two of the widest radii apart,

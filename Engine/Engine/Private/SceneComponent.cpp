@@ -84,11 +84,24 @@ void USceneComponent::SetWorldScale3D(const FVector& NewScale)
 
 void USceneComponent::SetWorldTransform(const FTransform& NewWorldTransform)
 {
-	const FTransform Relative = AttachParent ? NewWorldTransform.GetRelativeTransform(GetParentSocketTransform()) : NewWorldTransform;
+	// The given transform is read part by part, as callers wrote it: a copy
+	// of the whole reads it wider than it was written, which stalls.
+	if (AttachParent)
+	{
+		SetRelativeParts(NewWorldTransform.GetRelativeTransform(GetParentSocketTransform()));
+	}
+	else
+	{
+		SetRelativeParts(NewWorldTransform);
+	}
+	UpdateComponentToWorld();
+}
+
+void USceneComponent::SetRelativeParts(const FTransform& Relative)
+{
 	RelativeLocation = Relative.GetTranslation();
 	RelativeRotation = Relative.GetRotation();
 	RelativeScale3D = Relative.GetScale3D();
-	UpdateComponentToWorld();
 }
 
 FTransform USceneComponent::GetSocketTransform(FName /*SocketName*/) const
@@ -104,13 +117,17 @@ FTransform USceneComponent::GetParentSocketTransform() const
 void USceneComponent::UpdateComponentToWorld()
 {
 	bComposeOnRead = false;
-	const FTransform Relative(RelativeRotation, RelativeLocation, RelativeScale3D);
 	if (!AttachParent)
 	{
-		ComponentToWorld = Relative;
+		// Part by part: a transform built whole here and copied in is read
+		// wider than it was written, which stalls every move of a root.
+		ComponentToWorld.Rotation = RelativeRotation;
+		ComponentToWorld.Translation = RelativeLocation;
+		ComponentToWorld.Scale3D = RelativeScale3D;
 	}
 	else
 	{
+		const FTransform Relative(RelativeRotation, RelativeLocation, RelativeScale3D);
 		// The composition is a function of these two alone; bit for bit the
 		// same inputs give bit for bit the same result.
 		const FTransform Parent = GetParentSocketTransform();

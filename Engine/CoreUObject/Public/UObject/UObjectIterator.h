@@ -31,7 +31,12 @@ public:
 			return !Object.HasAnyFlags(ExclusionFlags) && !(Item.Flags & ExclusionInternalFlags);
 		}
 	};
-	static FFilter StartFilter(EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags);
+	static FFilter StartFilter(EObjectFlags ExclusionFlags, EInternalObjectFlags ExclusionInternalFlags)
+	{
+		// Objects the collector has given up are about to be destroyed.
+		const EInternalObjectFlags AlwaysExcluded = EInternalObjectFlags::Unreachable | EInternalObjectFlags::AsyncLoading;
+		return FFilter{ExclusionFlags, ExclusionInternalFlags | AlwaysExcluded, GUObjectArray.GetNextSerialNumber()};
+	}
 
 	// The one list of the class's tree with something the filter lets
 	// through, or null when there are none or several: ForEachObjectOfClass

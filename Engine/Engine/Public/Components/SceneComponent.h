@@ -61,6 +61,8 @@ private:
 	// The parent's world transform changed: recompose now, or when next read.
 	void OnParentMoved();
 	void ComposeNow() const;
+	// The relative location, rotation and scale, without recomposing.
+	void SetRelativeParts(const FTransform& Relative);
 
 	USceneComponent* AttachParent = nullptr;
 	FName AttachSocketName;
