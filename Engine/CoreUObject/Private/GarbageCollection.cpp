@@ -202,62 +202,89 @@ void MarkUnreachableObjects()
 	}
 }
 
-void PurgeUnreachableObjects()
+namespace
 {
-	std::vector<UObject*> Doomed;
-	for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
+	std::vector<UObject*> GatherUnreachableObjects()
 	{
-		UObject* Object = GUObjectArray.IndexToObject(Index)->Object;
-		if (Object && Object->IsUnreachable())
+		std::vector<UObject*> Doomed;
+		for (int32 Index = 0; Index < GUObjectArray.Num(); ++Index)
 		{
-			Doomed.push_back(Object);
+			UObject* Object = GUObjectArray.IndexToObject(Index)->Object;
+			if (Object && Object->IsUnreachable())
+			{
+				Doomed.push_back(Object);
+			}
+		}
+		return Doomed;
+	}
+
+	// Every index forgets the doomed objects before any of them is destroyed,
+	// since a destroyed class can no longer answer for its instances.
+	void ForgetInEveryIndex(const std::vector<UObject*>& Doomed)
+	{
+		FUObjectHash::RemoveUnreachable(Doomed);
+		// A class that goes too takes its instance list with it; only the
+		// classes that stay need their lists pruned.
+		std::set<UClass*> ClassesToPrune;
+		for (UObject* Object : Doomed)
+		{
+			if (UClass* Class = Object->GetClass())
+			{
+				ClassesToPrune.insert(Class);
+			}
+			if (Object->IsA(UClass::StaticClass()))
+			{
+				FClassInstanceIndex::RemoveDerivedClass(static_cast<UClass*>(Object));
+			}
+		}
+		for (UClass* Class : ClassesToPrune)
+		{
+			if (!Class->IsUnreachable())
+			{
+				FClassInstanceIndex::RemoveUnreachable(Class);
+			}
 		}
 	}
+
+	// Every doomed object is destroyed before any memory is given back, so
+	// that a destructor may still read the others (its outer, its class); the
+	// slots are read first, while each object can still tell its own.
+	void DestroyAndFree(const std::vector<UObject*>& Doomed)
+	{
+		std::vector<int32> Slots;
+		Slots.reserve(Doomed.size());
+		for (UObject* Object : Doomed)
+		{
+			Slots.push_back(Object->GetUniqueID());
+		}
+		for (UObject* Object : Doomed)
+		{
+			Object->~UObject();
+		}
+		for (size_t Index = 0; Index < Doomed.size(); ++Index)
+		{
+			FMemory::Free(Doomed[Index]);
+			GUObjectArray.FreeIndex(Slots[Index]);
+		}
+	}
+}
+
+void PurgeUnreachableObjects()
+{
+	const std::vector<UObject*> Doomed = GatherUnreachableObjects();
 	if (Doomed.empty())
 	{
 		return;
 	}
 	UE_LOG(LogGarbage, Log, "Collecting %d unreachable objects", static_cast<int32>(Doomed.size()));
+	// All are told before any goes, so that each may still reach the others
+	// to let go of them.
 	for (UObject* Object : Doomed)
 	{
 		Object->BeginDestroy();
 	}
-	// Every index forgets the doomed objects before any of them is destroyed,
-	// since a destroyed class can no longer answer for its instances.
-	FUObjectHash::RemoveUnreachable(Doomed);
-	std::set<UClass*> ClassesToPrune;
-	for (UObject* Object : Doomed)
-	{
-		if (UClass* Class = Object->GetClass())
-		{
-			ClassesToPrune.insert(Class);
-		}
-		if (Object->IsA(UClass::StaticClass()))
-		{
-			FClassInstanceIndex::RemoveDerivedClass(static_cast<UClass*>(Object));
-		}
-	}
-	for (UClass* Class : ClassesToPrune)
-	{
-		if (!Class->IsUnreachable())
-		{
-			FClassInstanceIndex::RemoveUnreachable(Class);
-		}
-	}
-	std::vector<int32> Slots;
-	for (UObject* Object : Doomed)
-	{
-		Slots.push_back(Object->GetUniqueID());
-	}
-	for (UObject* Object : Doomed)
-	{
-		Object->~UObject();
-	}
-	for (size_t Index = 0; Index < Doomed.size(); ++Index)
-	{
-		FMemory::Free(Doomed[Index]);
-		GUObjectArray.FreeIndex(Slots[Index]);
-	}
+	ForgetInEveryIndex(Doomed);
+	DestroyAndFree(Doomed);
 }
 
 void CollectGarbage()

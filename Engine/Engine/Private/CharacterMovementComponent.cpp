@@ -65,16 +65,6 @@ namespace
 		return Current + (Difference > 0.f ? MaxStep : -MaxStep);
 	}
 
-	// Where the capsule is during one tick of movement.
-	struct FCapsulePlace
-	{
-		FVector Location;
-		float HalfHeight = 0.f;
-
-		float GetBottom() const { return Location.Z - HalfHeight; }
-		void SetBottom(float Bottom) { Location.Z = Bottom + HalfHeight; }
-	};
-
 	constexpr float Floor = FCharacterMovementDefaults::FloorHeight;
 }
 
@@ -118,6 +108,17 @@ void UCharacterMovementComponent::Launch(const FVector& LaunchVelocity)
 	bHasPendingLaunch = true;
 }
 
+// Where the capsule is during one tick of movement: each mode moves this
+// copy, and the capsule is moved once, at the end.
+struct UCharacterMovementComponent::FCapsulePlace
+{
+	FVector Location;
+	float HalfHeight = 0.f;
+
+	float GetBottom() const { return Location.Z - HalfHeight; }
+	void SetBottom(float Bottom) { Location.Z = Bottom + HalfHeight; }
+};
+
 void UCharacterMovementComponent::TickComponent(float DeltaTime)
 {
 	Super::TickComponent(DeltaTime);
@@ -134,13 +135,43 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime)
 	{
 		return;
 	}
-	if (bHasPendingLaunch)
-	{
-		bHasPendingLaunch = false;
-		Velocity = PendingLaunchVelocity;
-		SetMovementMode(MOVE_Falling);
-	}
+	ApplyPendingLaunch();
+	// After the launch: a launched flier falls, and its input loses its height.
+	const FVector Input = LimitInputToMode(RawInput);
 
+	FCapsulePlace Place{Capsule->GetComponentLocation(), Capsule->GetScaledCapsuleHalfHeight()};
+	FallIfOffTheFloor(Place);
+	if (IsMovingOnGround())
+	{
+		MoveWalking(Place, Input, DeltaTime);
+	}
+	else if (MovementMode == MOVE_Falling)
+	{
+		MoveFalling(Place, Input, DeltaTime);
+	}
+	else if (MovementMode == MOVE_Flying)
+	{
+		MoveFlying(Place, Input, DeltaTime);
+	}
+	Capsule->SetWorldLocation(Place.Location);
+	OrientToMovement(*Character, Input, DeltaTime);
+}
+
+void UCharacterMovementComponent::ApplyPendingLaunch()
+{
+	if (!bHasPendingLaunch)
+	{
+		return;
+	}
+	// The launch already holds whatever of the old velocity the launcher chose
+	// to keep, so it becomes the velocity as it is.
+	bHasPendingLaunch = false;
+	Velocity = PendingLaunchVelocity;
+	SetMovementMode(MOVE_Falling);
+}
+
+FVector UCharacterMovementComponent::LimitInputToMode(const FVector& RawInput) const
+{
 	// On the ground and in the air the input only steers; height comes from
 	// the floor and from gravity.
 	FVector Input = RawInput;
@@ -148,39 +179,30 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime)
 	{
 		Input.Z = 0.f;
 	}
-	Input = Input.GetClampedToMaxSize(1.f);
+	// Several inputs in one frame (keys and a stick) ask for no more than full speed.
+	return Input.GetClampedToMaxSize(1.f);
+}
 
-	FCapsulePlace Place{Capsule->GetComponentLocation(), Capsule->GetScaledCapsuleHalfHeight()};
+void UCharacterMovementComponent::FallIfOffTheFloor(const FCapsulePlace& Place)
+{
+	// Lifted above the floor by something other than its own movement (a
+	// teleport, a push), a walking character would hover: it falls instead.
 	if (IsMovingOnGround() && Place.GetBottom() > Floor + FCharacterMovementDefaults::MaxFloorDistance)
 	{
 		SetMovementMode(MOVE_Falling);
 	}
-	if (IsMovingOnGround())
-	{
-		Velocity.Z = 0.f;
-		Velocity = CalcVelocity(Velocity, Input, FVelocityRules{MaxWalkSpeed, MaxAcceleration, GroundFriction, BrakingDecelerationWalking}, DeltaTime);
-		Place.Location += Velocity * DeltaTime;
-		Place.SetBottom(Floor);
-	}
-	else if (MovementMode == MOVE_Falling)
-	{
-		MoveFalling(Place.Location, Place.HalfHeight, Input, DeltaTime);
-	}
-	else if (MovementMode == MOVE_Flying)
-	{
-		Velocity = CalcVelocity(Velocity, Input, FVelocityRules{MaxFlySpeed, MaxAcceleration, 0.f, BrakingDecelerationFlying}, DeltaTime);
-		Place.Location += Velocity * DeltaTime;
-		if (Place.GetBottom() < Floor)
-		{
-			Place.SetBottom(Floor);
-			Velocity.Z = FMath::Max(Velocity.Z, 0.f);
-		}
-	}
-	Capsule->SetWorldLocation(Place.Location);
-	OrientToMovement(*Character, Input, DeltaTime);
 }
 
-void UCharacterMovementComponent::MoveFalling(FVector& Location, float HalfHeight, const FVector& Input, float DeltaTime)
+void UCharacterMovementComponent::MoveWalking(FCapsulePlace& Place, const FVector& Input, float DeltaTime)
+{
+	Velocity.Z = 0.f;
+	Velocity = CalcVelocity(Velocity, Input, FVelocityRules{MaxWalkSpeed, MaxAcceleration, GroundFriction, BrakingDecelerationWalking}, DeltaTime);
+	Place.Location += Velocity * DeltaTime;
+	// A walker stands on the floor, wherever within reach of it the tick began.
+	Place.SetBottom(Floor);
+}
+
+void UCharacterMovementComponent::MoveFalling(FCapsulePlace& Place, const FVector& Input, float DeltaTime)
 {
 	// Air control steers with a fraction of the acceleration and neither
 	// brakes nor rubs: without input a falling character keeps its course.
@@ -191,16 +213,30 @@ void UCharacterMovementComponent::MoveFalling(FVector& Location, float HalfHeigh
 	Velocity = FVector(Horizontal.X, Horizontal.Y, FallSpeed);
 
 	// The mean of the old and new velocity keeps the height of a fall exact under constant gravity.
-	FCapsulePlace Place{Location + (OldVelocity + Velocity) * (0.5f * DeltaTime), HalfHeight};
+	Place.Location += (OldVelocity + Velocity) * (0.5f * DeltaTime);
 	if (Place.GetBottom() <= Floor)
 	{
 		Place.SetBottom(Floor);
+		// Only a character on its way down lands: one still rising keeps its
+		// upward speed and stays in the air until gravity turns it.
 		if (Velocity.Z <= 0.f)
 		{
 			SetMovementMode(MOVE_Walking);
 		}
 	}
-	Location = Place.Location;
+}
+
+void UCharacterMovementComponent::MoveFlying(FCapsulePlace& Place, const FVector& Input, float DeltaTime)
+{
+	// No friction: a flier glides on when the input ends, slowed only by its braking.
+	Velocity = CalcVelocity(Velocity, Input, FVelocityRules{MaxFlySpeed, MaxAcceleration, 0.f, BrakingDecelerationFlying}, DeltaTime);
+	Place.Location += Velocity * DeltaTime;
+	// The floor stops a flier going down but lets it slide along and rise.
+	if (Place.GetBottom() < Floor)
+	{
+		Place.SetBottom(Floor);
+		Velocity.Z = FMath::Max(Velocity.Z, 0.f);
+	}
 }
 
 void UCharacterMovementComponent::OrientToMovement(ACharacter& Character, const FVector& Input, float DeltaTime) const

@@ -65,7 +65,14 @@ public:
 	bool bAllowPhysicsRotationDuringAnimRootMotion = false;
 
 private:
-	void MoveFalling(FVector& Location, float HalfHeight, const FVector& Input, float DeltaTime);
+	struct FCapsulePlace;
+
+	void ApplyPendingLaunch();
+	FVector LimitInputToMode(const FVector& RawInput) const;
+	void FallIfOffTheFloor(const FCapsulePlace& Place);
+	void MoveWalking(FCapsulePlace& Place, const FVector& Input, float DeltaTime);
+	void MoveFalling(FCapsulePlace& Place, const FVector& Input, float DeltaTime);
+	void MoveFlying(FCapsulePlace& Place, const FVector& Input, float DeltaTime);
 	void OrientToMovement(ACharacter& Character, const FVector& Input, float DeltaTime) const;
 
 	FVector PendingLaunchVelocity;
