@@ -17,8 +17,6 @@ public:
 	void Observe();
 	// A frame's game time, summed at full precision so that long runs do not drift.
 	void AddGameTime(double Seconds) { GameSeconds += Seconds; }
-	int32 GetDeaths() const { return Deaths; }
-	int32 GetKills() const { return Kills; }
 
 	// "frames=600 seconds=10.000 score=3 highScore=3 deaths=0 kills=3"; the score and
 	// the high score are the locally controlled player's.

@@ -4,11 +4,6 @@
 
 FUObjectArray GUObjectArray;
 
-FUObjectItem* FUObjectArray::ObjectToItem(const UObject* Object)
-{
-	return Object ? IndexToObject(Object->InternalIndex) : nullptr;
-}
-
 int32 FUObjectArray::AllocateIndex(UObject* Object)
 {
 	int32 Index = INDEX_NONE;

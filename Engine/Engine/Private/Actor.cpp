@@ -6,11 +6,6 @@
 
 #include <utility>
 
-namespace
-{
-	const FTransform IdentityTransform;
-}
-
 AActor::AActor() : AActor(FObjectInitializer::Get())
 {
 }
@@ -80,11 +75,6 @@ FVector AActor::GetActorScale3D() const
 FVector AActor::GetActorForwardVector() const
 {
 	return RootComponent ? RootComponent->GetForwardVector() : FVector::ForwardVector();
-}
-
-const FTransform& AActor::GetActorTransform() const
-{
-	return RootComponent ? RootComponent->GetComponentTransform() : IdentityTransform;
 }
 
 bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType /*Teleport*/)

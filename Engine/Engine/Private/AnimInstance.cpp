@@ -5,8 +5,3 @@
 UAnimInstance::UAnimInstance(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer)
 {
 }
-
-USkeletalMeshComponent* UAnimInstance::GetSkelMeshComponent() const
-{
-	return Cast<USkeletalMeshComponent>(GetOuter());
-}

@@ -44,14 +44,6 @@ void APawn::AddControllerPitchInput(float Val)
 	}
 }
 
-void APawn::AddControllerRollInput(float Val)
-{
-	if (APlayerController* PlayerController = Val != 0.f ? Cast<APlayerController>(Controller) : nullptr)
-	{
-		PlayerController->AddRollInput(Val);
-	}
-}
-
 FVector APawn::GetVelocity() const
 {
 	return FVector::ZeroVector();
@@ -74,11 +66,6 @@ void APawn::UnPossessed()
 FRotator APawn::GetControlRotation() const
 {
 	return Controller ? Controller->GetControlRotation() : FRotator::ZeroRotator();
-}
-
-bool APawn::IsLocallyControlled() const
-{
-	return Controller && Controller->IsLocalPlayerController();
 }
 
 void APawn::CreatePlayerInputComponent()

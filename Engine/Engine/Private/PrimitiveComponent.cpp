@@ -9,12 +9,3 @@ void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channe
 	check(Channel < ECC_MAX && NewResponse < ECR_MAX);
 	Responses[Channel] = NewResponse;
 }
-
-void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
-{
-	check(NewResponse < ECR_MAX);
-	for (ECollisionResponse& Response : Responses)
-	{
-		Response = NewResponse;
-	}
-}

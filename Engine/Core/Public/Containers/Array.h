@@ -53,12 +53,6 @@ public:
 		Data.push_back(std::move(Item));
 		return Num() - 1;
 	}
-	template <typename... ArgTypes>
-	int32 Emplace(ArgTypes&&... Args)
-	{
-		Data.emplace_back(std::forward<ArgTypes>(Args)...);
-		return Num() - 1;
-	}
 	int32 AddUnique(const T& Item)
 	{
 		const int32 Found = Find(Item);

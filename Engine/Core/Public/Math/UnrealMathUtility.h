@@ -17,8 +17,6 @@ struct FMath
 	template <typename T>
 	static constexpr T Max(T A, T B) { return A < B ? B : A; }
 	template <typename T>
-	static constexpr T Square(T A) { return A * A; }
-	template <typename T>
 	static constexpr T Abs(T A) { return A < T(0) ? -A : A; }
 
 	static float Sqrt(float V) { return std::sqrt(V); }

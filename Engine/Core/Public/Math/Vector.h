@@ -38,7 +38,6 @@ struct FVector
 	{
 		return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance && FMath::Abs(Z) <= Tolerance;
 	}
-	bool ContainsNaN() const { return !(FMath::IsFinite(X) && FMath::IsFinite(Y) && FMath::IsFinite(Z)); }
 	FVector GetSafeNormal(float Tolerance = SMALL_NUMBER) const;
 	FVector GetClampedToMaxSize(float MaxSize) const;
 	std::string ToString() const;

@@ -32,7 +32,6 @@ public:
 
 	static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
 
-	UStruct* GetSuperStruct() const { return SuperStruct; }
 	void SetSuperStruct(UStruct* NewSuperStruct);
 	// Casts and class tests ask this on every hot path: one comparison
 	// against the chain of super structs, not a walk up the chain.
@@ -116,7 +115,6 @@ public:
 	UClass* GetSuperClass() const { return static_cast<UClass*>(SuperStruct); }
 	bool HasAnyClassFlags(EClassFlags Flags) const { return (ClassFlags & Flags) != 0; }
 	bool HasAllClassFlags(EClassFlags Flags) const { return (ClassFlags & Flags) == Flags; }
-	bool HasAnyCastFlag(EClassCastFlags Flags) const { return (ClassCastFlags & Flags) != 0; }
 	bool IsNative() const { return HasAnyClassFlags(CLASS_Native | CLASS_Intrinsic); }
 
 	// The class default object, created on first request unless told not to.

@@ -25,6 +25,5 @@ namespace ConstructorHelpers
 			CheckIfIsInConstructor(ClassToFind);
 			Class = FindOrLoadClass(ClassToFind, T::StaticClass());
 		}
-		bool Succeeded() const { return Class.Get() != nullptr; }
 	};
 }

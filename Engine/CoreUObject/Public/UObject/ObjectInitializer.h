@@ -20,7 +20,6 @@ public:
 
 	UObject* GetObj() const { return Obj; }
 	UClass* GetClass() const;
-	UObject* GetArchetype() const { return ObjectArchetype; }
 
 	// The initializer of the construction in progress on this thread; ends the
 	// process when there is none.

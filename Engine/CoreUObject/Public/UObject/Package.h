@@ -14,9 +14,7 @@ public:
 	explicit UPackage(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 
 	void SetPackageFlags(uint32 NewFlags) { PackageFlags |= NewFlags; }
-	void ClearPackageFlags(uint32 NewFlags) { PackageFlags &= ~NewFlags; }
 	bool HasAnyPackageFlags(uint32 Flags) const { return (PackageFlags & Flags) != 0; }
-	uint32 GetPackageFlags() const { return PackageFlags; }
 
 	void SetGuid(const FGuid& NewGuid) { Guid = NewGuid; }
 	const FGuid& GetGuid() const { return Guid; }

@@ -27,7 +27,6 @@ public:
 	FUObjectItem* IndexToObject(int32 Index) { return IsValidIndex(Index) ? &Objects[static_cast<size_t>(Index)] : nullptr; }
 	// For an index known to hold an object, such as a listed object's own.
 	const FUObjectItem& IndexToObjectUnchecked(int32 Index) const { return Objects[static_cast<size_t>(Index)]; }
-	FUObjectItem* ObjectToItem(const UObject* Object);
 
 	// Gives the object a slot (a freed one first) with a new serial number.
 	int32 AllocateIndex(UObject* Object);

@@ -7,15 +7,8 @@
 class FFieldCompiledInInfo
 {
 public:
-	FFieldCompiledInInfo(SIZE_T InClassSize, uint32 InCrc) : Size(InClassSize), Crc(InCrc) {}
 	virtual ~FFieldCompiledInInfo() = default;
 	virtual UClass* Register() const = 0;
-	virtual const TCHAR* ClassPackage() const = 0;
-
-	SIZE_T Size;
-	uint32 Crc;
-	UClass* OldClass = nullptr;
-	bool bHasChanged = false;
 };
 
 template <typename TClass>
@@ -24,13 +17,12 @@ class TClassCompiledInDefer final : public FFieldCompiledInInfo
 public:
 	TClassCompiledInDefer(const TCHAR* InName, SIZE_T InClassSize, uint32 InCrc);
 	UClass* Register() const override { return TClass::StaticClass(); }
-	const TCHAR* ClassPackage() const override { return TClass::StaticPackage(); }
 };
 
 void DeferClassRegistration(FFieldCompiledInInfo* ClassInfo, const TCHAR* Name, SIZE_T ClassSize, uint32 Crc);
 
 template <typename TClass>
-TClassCompiledInDefer<TClass>::TClassCompiledInDefer(const TCHAR* InName, SIZE_T InClassSize, uint32 InCrc) : FFieldCompiledInInfo(InClassSize, InCrc)
+TClassCompiledInDefer<TClass>::TClassCompiledInDefer(const TCHAR* InName, SIZE_T InClassSize, uint32 InCrc)
 {
 	DeferClassRegistration(this, InName, InClassSize, InCrc);
 }

@@ -26,7 +26,6 @@ class UAnimInstance : public UObject
 public:
 	explicit UAnimInstance(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
-	USkeletalMeshComponent* GetSkelMeshComponent() const;
 
 	ERootMotionMode::Type RootMotionMode = ERootMotionMode::RootMotionFromMontagesOnly;
 };

@@ -39,7 +39,6 @@ struct FInputActionUnifiedDelegate
 	void Execute(const FKey& Key) const;
 
 	FInputActionHandlerSignature& GetDelegateForManualSet() { return FuncDelegate; }
-	FInputActionHandlerWithKeySignature& GetDelegateWithKeyForManualSet() { return FuncDelegateWithKey; }
 	const FInputActionHandlerSignature& GetDelegate() const { return FuncDelegate; }
 
 	FInputActionHandlerSignature FuncDelegate;
@@ -105,7 +104,6 @@ public:
 	int32 GetNumActionBindings() const { return ActionBindings.Num(); }
 	FInputActionBinding& GetActionBinding(int32 BindingIndex) { return ActionBindings[BindingIndex]; }
 	const FInputActionBinding& GetActionBinding(int32 BindingIndex) const { return ActionBindings[BindingIndex]; }
-	void ClearActionBindings() { ActionBindings.Reset(); }
 
 	TArray<FInputAxisBinding> AxisBindings;
 

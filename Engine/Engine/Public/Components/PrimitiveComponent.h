@@ -13,7 +13,6 @@ public:
 	explicit UPrimitiveComponent(const FObjectInitializer& ObjectInitializer = FObjectInitializer::Get());
 
 	void SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse);
-	void SetCollisionResponseToAllChannels(ECollisionResponse NewResponse);
 	ECollisionResponse GetCollisionResponseToChannel(ECollisionChannel Channel) const
 	{
 		check(Channel < ECC_MAX);

@@ -35,7 +35,6 @@ public:
 	FRotator GetActorRotation() const;
 	FVector GetActorScale3D() const;
 	FVector GetActorForwardVector() const;
-	const FTransform& GetActorTransform() const;
 
 	// Moves the root component. Without a sweep the actor is simply placed
 	// there; the result says whether the actor moved (false without a root).

@@ -45,7 +45,6 @@ public:
 	void SetMovementMode(EMovementMode NewMovementMode);
 	// Adds the velocity and starts falling, on the next tick.
 	void Launch(const FVector& LaunchVelocity);
-	bool IsFalling() const { return MovementMode == MOVE_Falling; }
 	bool IsMovingOnGround() const { return MovementMode == MOVE_Walking || MovementMode == MOVE_NavWalking; }
 	ACharacter* GetCharacterOwner() const;
 

@@ -23,7 +23,6 @@ public:
 
 	virtual FRotator GetControlRotation() const { return ControlRotation; }
 	virtual void SetControlRotation(const FRotator& NewRotation);
-	virtual bool IsLocalPlayerController() const { return false; }
 
 protected:
 	APawn* Pawn = nullptr;

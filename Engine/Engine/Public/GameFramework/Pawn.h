@@ -28,7 +28,6 @@ public:
 	// without a local player controller are ignored.
 	virtual void AddControllerYawInput(float Val);
 	virtual void AddControllerPitchInput(float Val);
-	virtual void AddControllerRollInput(float Val);
 
 	virtual FVector GetVelocity() const;
 
@@ -40,7 +39,6 @@ public:
 	virtual void UnPossessed();
 	AController* GetController() const { return Controller; }
 	FRotator GetControlRotation() const;
-	bool IsLocallyControlled() const;
 
 	// Makes "PawnInputComponent0" and has the pawn bind it, when it has none yet.
 	void CreatePlayerInputComponent();

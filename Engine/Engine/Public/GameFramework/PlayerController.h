@@ -21,12 +21,10 @@ public:
 	static constexpr float MaxViewPitch = 89.9f;
 
 	void Possess(APawn* InPawn) override;
-	bool IsLocalPlayerController() const override { return true; }
 
-	// Yaw, pitch and roll input gathered this frame, applied once per frame.
+	// Yaw and pitch input gathered this frame, applied once per frame.
 	void AddYawInput(float Val) { RotationInput.Yaw += Val; }
 	void AddPitchInput(float Val) { RotationInput.Pitch += Val; }
-	void AddRollInput(float Val) { RotationInput.Roll += Val; }
 	const FRotator& GetRotationInput() const { return RotationInput; }
 
 	// One frame of input: dispatches the bindings of the input stack (the

@@ -42,8 +42,6 @@ public:
 	void Exit();
 
 	UWorld* GetWorld() const { return World; }
-	const FProjectDescriptor& GetProject() const { return Project; }
-	const FGameMapsSettings& GetMapsSettings() const { return MapsSettings; }
 	FContentLoader* GetContentLoader() const { return ContentLoader.get(); }
 
 private:

@@ -26,7 +26,6 @@ public:
 	// module that does not load is an error.
 	bool LoadModules(std::string& OutError) const;
 
-	const std::string& GetFilePath() const { return FilePath; }
 	// The folder holding the project file, where Config/ and Content/ lie.
 	const std::string& GetProjectDir() const { return ProjectDir; }
 	const std::vector<FModuleDescriptor>& GetModules() const { return Modules; }
