@@ -6,18 +6,34 @@ walks out (keys or the gamepad stick), fights for a while (attacks, flights
 of every length, looking up and down), and walks the same way back, so that
 it stays among the enemies instead of wandering off the map. Attacks go on
 throughout, which also brings a dead player back. The game is never paused
-and never asked to exit, so that every frame is a frame of play.
+and never asked to exit, so that every frame is a frame of play. Mouse turns
+and looks go up to ten degrees a frame, written as the mouse counts that the
+sensitivity in Config/DefaultInput.ini turns into those degrees.
 
     scripts/make-soak-input.py [--frames N] [--seed S] > soak.input
 """
 
 import argparse
+import pathlib
 import random
+import re
 import sys
 
 FRAMES_PER_HOUR = 60 * 60 * 60
 WALKS = [("W",), ("S",), ("A",), ("D",), ("W", "A"), ("W", "D"), ("S", "A"), ("S", "D")]
 OPPOSITE = {"W": "S", "S": "W", "A": "D", "D": "A"}
+# The fastest mouse turn or look, in degrees a frame.
+MOST_MOUSE_DEGREES = 10.0
+INPUT_CONFIG = pathlib.Path(__file__).resolve().parent.parent / "Config" / "DefaultInput.ini"
+
+
+def mouse_sensitivity(axis):
+    """Degrees per mouse count of an axis, as the game's input settings scale it."""
+    pattern = rf'AxisKeyName="{axis}",AxisProperties=\([^)]*\bSensitivity=([0-9.]+)'
+    found = re.search(pattern, INPUT_CONFIG.read_text())
+    if not found:
+        sys.exit(f"{INPUT_CONFIG}: no sensitivity for {axis}")
+    return float(found.group(1))
 
 
 class ScriptWriter:
@@ -25,6 +41,8 @@ class ScriptWriter:
         self.frames = frames
         self.rng = rng
         self.events = []
+        # The mouse axes take counts, so the turn rates in degrees are divided by the sensitivity.
+        self.most_counts = {axis: MOST_MOUSE_DEGREES / mouse_sensitivity(axis) for axis in ("MouseX", "MouseY")}
 
     def add(self, frame, text):
         if frame < self.frames:
@@ -41,10 +59,14 @@ class ScriptWriter:
             self.add(axis_frame, f"axis {key} {value:.4f}")
         return frame + length
 
+    def mouse(self, frame, length, key):
+        most = self.most_counts[key]
+        return self.axis(frame, length, key, self.rng.uniform(-most, most))
+
     def turn(self, frame):
         if self.rng.random() < 0.5:
             return self.hold(frame, self.rng.randint(10, 240), [self.rng.choice(("Left", "Right"))])
-        return self.axis(frame, self.rng.randint(1, 60), "MouseX", self.rng.uniform(-10.0, 10.0))
+        return self.mouse(frame, self.rng.randint(1, 60), "MouseX")
 
     def walk_out_and_back(self, frame, fight_length):
         length = self.rng.randint(20, 180)
@@ -70,7 +92,7 @@ class ScriptWriter:
         if self.rng.random() < 0.3:
             self.hold(frame, self.rng.randint(5, 60), [self.rng.choice(("Up", "Down"))])
         if self.rng.random() < 0.2:
-            self.axis(frame, self.rng.randint(1, 30), "MouseY", self.rng.uniform(-10.0, 10.0))
+            self.mouse(frame, self.rng.randint(1, 30), "MouseY")
 
     def attacks(self):
         frame = self.rng.randint(0, 120)
