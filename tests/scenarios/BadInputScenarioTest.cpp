@@ -249,6 +249,10 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 		{Headless, {"--trace", "$D/old.trace"}, 2, "$D/m.json: cannot read the file: larger than 64 MiB", {"m.json", FSpecialFile::Huge}},
 		{Headless, {"--trace", "$D/old.trace"}, 2, "$D/Content/OrvaniCPP/Blueprints/OrvaniCharacter.json: cannot read the file: Too many levels of symbolic links",
 			{"Content/OrvaniCPP/Blueprints/OrvaniCharacter.json", FSpecialFile::Link, "OrvaniCharacter.json"}},
+		// A configuration or project file that cannot be looked up is there, not missing: its settings are not silently dropped.
+		{Headless, {}, 2, "$D/Config/DefaultInput.ini: cannot read the file: Too many levels of symbolic links",
+			{"Config/DefaultInput.ini", FSpecialFile::Link, "DefaultInput.ini"}},
+		{Headless, {}, 2, "$D/quon.uproject: cannot read the file: Too many levels of symbolic links", {"quon.uproject", FSpecialFile::Link, "quon.uproject"}},
 		{Headless, {"--trace", "$D/loop.trace"}, 2, "$D/loop.trace: cannot open for writing the trace: Too many levels of symbolic links",
 			{"loop.trace", FSpecialFile::Link, "loop.trace"}},
 		{Headless, {"--trace", "$D/quon"}, 2, "--trace '$D/quon' is the same file as the program", {"quon", FSpecialFile::HardLinkToProgram}},

@@ -95,11 +95,7 @@ UPackage* FContentLoader::LoadPackage(const FString& PackageName)
 	// A missing asset is simply not found, as the class finder expects (the
 	// game then plays with the default pawn); a broken one is a content error.
 	std::string File;
-	std::error_code LookupError;
-	// A name the file system cannot even look up (too long, say) is as missing
-	// as any; one it may not look up (no permission, a loop of links) is there
-	// but unreadable, and reading it says why.
-	if (GetAssetFile(Name, File) && !std::filesystem::exists(File, LookupError) && (!LookupError || LookupError == std::errc::filename_too_long))
+	if (GetAssetFile(Name, File) && FTextUtils::IsMissing(File))
 	{
 		UE_LOG(LogContent, Warning, "%s: no such asset", ShortenValue(File).c_str());
 		return nullptr;

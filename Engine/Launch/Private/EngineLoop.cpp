@@ -12,6 +12,7 @@
 #include "Misc/PrimaryGameModule.h"
 #include "Misc/QuotedValue.h"
 #include "Modules/ModuleManager.h"
+#include "TextUtils.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -23,8 +24,7 @@ namespace
 	// A missing configuration file leaves the engine's defaults; a bad one is an error.
 	bool ReadOptionalConfig(const fs::path& Path, FConfigFile& OutConfig, bool& bOutFound, std::string& OutError)
 	{
-		std::error_code Error;
-		bOutFound = fs::exists(Path, Error);
+		bOutFound = !FTextUtils::IsMissing(Path.string());
 		return !bOutFound || OutConfig.Read(Path.string(), OutError);
 	}
 
@@ -137,13 +137,12 @@ bool FEngineLoop::CheckDefaultMap(std::string& OutError) const
 {
 	std::string File;
 	std::string Reason;
-	std::error_code Missing;
 	if (!ContentLoader->GetMapFile(MapsSettings.GameDefaultMap, File, Reason))
 	{
 		OutError = MapsSettings.GameDefaultMapPlace + ": GameDefaultMap " + Reason;
 		return false;
 	}
-	if (!fs::exists(File, Missing))
+	if (FTextUtils::IsMissing(File))
 	{
 		OutError = MapsSettings.GameDefaultMapPlace + ": GameDefaultMap " + QuoteValue(MapsSettings.GameDefaultMap) + " names no map: " + ShortenValue(File) + " does not exist";
 		return false;

@@ -4,6 +4,7 @@
 #include "Misc/PrimaryGameModule.h"
 #include "Misc/QuotedValue.h"
 #include "Modules/ModuleManager.h"
+#include "TextUtils.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -25,7 +26,7 @@ namespace
 		{
 			OutFile = Folder / (GameName + ".uproject");
 			// Whatever has the name is the project file; reading it refuses a FIFO or a folder.
-			return fs::exists(OutFile, Error);
+			return !FTextUtils::IsMissing(OutFile.string());
 		}
 		std::vector<fs::path> Candidates;
 		for (const fs::directory_entry& Entry : fs::directory_iterator(Folder, Error))

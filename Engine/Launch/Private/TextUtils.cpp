@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 namespace
@@ -161,4 +162,10 @@ bool FTextUtils::ReadFile(const std::string& Path, std::string& OutText, std::st
 	}
 	::close(Descriptor);
 	return Reason.empty() || Fail(Reason);
+}
+
+bool FTextUtils::IsMissing(const std::string& Path)
+{
+	std::error_code LookupError;
+	return !std::filesystem::exists(Path, LookupError) && (!LookupError || LookupError == std::errc::filename_too_long);
 }

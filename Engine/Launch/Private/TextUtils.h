@@ -24,4 +24,9 @@ struct FTextUtils
 	// (none for a missing file), for anything else. FIFOs, devices and folders are refused without
 	// blocking on them.
 	static bool ReadFile(const std::string& Path, std::string& OutText, std::string& OutError);
+	// True only when nothing is at the path, or the name is too long to be
+	// there. A file that may not be looked up (no permission, a loop of links)
+	// is there but unreadable: reading it says why, where calling it missing
+	// would silently drop what it holds.
+	static bool IsMissing(const std::string& Path);
 };
