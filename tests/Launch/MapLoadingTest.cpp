@@ -89,6 +89,11 @@ TEST_F(MapLoadingTest, BadMapsSpawnNothingAndNameFileAndProblem)
 		{"{\"Type\": \"Map\", " + Start + ", \"Actors\": [{\"Class\": \"" + OutsideClass + "\", \"Location\": [0, 0, 0]}]}",
 			": Actors[0]: class '" + OutsideClass + "' not found"},
 		{"{\"Type\": \"Map\", " + Start + ", \"Actors\": {}}", ": Actors must be an array, not an object"},
+		// A key given twice is named where it stands, even spelled with an escape; the same key in two objects is no repeat.
+		{"{\"Type\": \"Map\",\n\"Type\": \"Blueprint\", " + Start + "}", ":2: the key 'Type' is given twice in one object"},
+		{"{\"Type\": \"Map\", " + Start + ", \"Actors\": [" + GoodActor + ",\n" + GoodActor + ",\n" + R"({"Class": "/Script/LaunchTests.LaunchTestActor",)" +
+				"\n" + R"("Location": [0, 0, 0], "Properties": {"bArmed": true, "b\u0041rmed": false}}]})",
+			":4: the key 'bArmed' is given twice in one object"},
 		{"{\"Type\": \"Map\", " + Start + ", \"Actors\": [" + GoodActor + R"(, {"Class": "/Script/LaunchTests.Nobody", "Location": [0, 0, 0]}]})",
 			": Actors[1]: class '/Script/LaunchTests.Nobody' not found"},
 		{"{\"Type\": \"Map\", " + Start + ", \"Actors\": [" + GoodActor + R"(, {"Class": "/Script/Engine.AnimInstance", "Location": [0, 0, 0]}]})",

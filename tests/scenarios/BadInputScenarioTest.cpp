@@ -393,6 +393,9 @@ TEST(BadInputScenarioTest, ContentNumbersNamesAndConfigurationAreCheckedWhereThe
 		{Headless, {"--map", "$D/nul.json"},
 			{{"nul.json", "{" + Start + ",\n\"Actors\": [{\"Class\": \"" + Enemy + "\", \"Location\": [0, 0, 100],\n\"Properties\": {\"IsEnemy\\u0000junk\": true}}]}"}},
 			"$D/nul.json:3: a NUL character (\\u0000) in a string"},
+		{Headless, {}, {{"Content/OrvaniCPP/Blueprints/OrvaniCharacter.json", "{\"Type\": \"Blueprint\", \"ParentClass\": \"/Script/quon.quonCharacter\",\n"
+																		"\"Properties\": {\"UIClass\": \"/Game/OrvaniCPP/Blueprints/HUD.HUD_C\"},\n\"Properties\": {}}"}},
+			"$D/Content/OrvaniCPP/Blueprints/OrvaniCharacter.json:3: the key 'Properties' is given twice in one object"},
 		{Headless, {"--input", "$D/nul.input"}, {{"nul.input", "0 down W\0junk\n"s}}, "$D/nul.input:1: a NUL byte in the line"},
 		{Headless, {"--map", "$D/huge.json"}, {{"huge.json", "{" + Start + R"(, "Actors": [{"Class": ")" + std::string(5 << 20, 'x') + R"(", "Location": [0, 0, 0]}]})"}},
 			"$D/huge.json: Actors[0]: class '" + std::string(100, 'x') + "...' (5242880 bytes) not found"},

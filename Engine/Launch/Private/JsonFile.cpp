@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -54,8 +57,38 @@ namespace
 		return ShortenLibraryToken(Colon == std::string::npos ? Message : Message.substr(Colon + 2));
 	}
 
-	// The library's document builder, keeping where a parse failed: its error
-	// for a number too large for any number type carries no place of its own.
+	// Hands the text to the library a byte at a time and keeps how far it has
+	// read: the library tells a key without its place, and the key has just
+	// been read when it does.
+	class FReadPositionIterator
+	{
+	public:
+		using iterator_category = std::input_iterator_tag;
+		using value_type = char;
+		using difference_type = std::ptrdiff_t;
+		using pointer = const char*;
+		using reference = const char&;
+
+		FReadPositionIterator(const char* InAt, const char** InReadEnd) : At(InAt), ReadEnd(InReadEnd) {}
+
+		reference operator*() const { return *At; }
+		FReadPositionIterator& operator++()
+		{
+			*ReadEnd = ++At;
+			return *this;
+		}
+		bool operator==(const FReadPositionIterator& Other) const { return At == Other.At; }
+		bool operator!=(const FReadPositionIterator& Other) const { return At != Other.At; }
+
+	private:
+		const char* At;
+		const char** ReadEnd;
+	};
+
+	// The library's document builder, keeping where a parse failed (its error
+	// for a number too large for any number type carries no place of its own)
+	// and refusing a key given twice in one object, which the library would
+	// let the later one win silently.
 	class FDocumentParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json>
 	{
 	public:
@@ -68,7 +101,34 @@ namespace
 			return json_sax_dom_parser::parse_error(Byte, Token, Error);
 		}
 
+		bool start_object(std::size_t Count)
+		{
+			KeysOfOpenObjects.emplace_back();
+			return json_sax_dom_parser::start_object(Count);
+		}
+
+		bool end_object()
+		{
+			KeysOfOpenObjects.pop_back();
+			return json_sax_dom_parser::end_object();
+		}
+
+		bool key(std::string& Key)
+		{
+			if (!KeysOfOpenObjects.back().insert(Key).second)
+			{
+				DuplicateKey = Key;
+				return false;
+			}
+			return json_sax_dom_parser::key(Key);
+		}
+
 		std::size_t ErrorByte = 0;
+		// The key given twice, when the parse stopped at one: nothing else stops it without an error.
+		std::string DuplicateKey;
+
+	private:
+		std::vector<std::set<std::string>> KeysOfOpenObjects;
 	};
 
 	// The first "\u0000" escape of a parsed document, or npos: a NUL inside a
@@ -106,9 +166,16 @@ bool FJsonFile::Parse(const std::string& Text, const std::string& FileName, nloh
 {
 	nlohmann::json Root;
 	FDocumentParser Parser(Root);
+	const char* ReadEnd = Text.data();
 	try
 	{
-		nlohmann::json::sax_parse(Text, &Parser);
+		if (!nlohmann::json::sax_parse(FReadPositionIterator(Text.data(), &ReadEnd), FReadPositionIterator(Text.data() + Text.size(), &ReadEnd), &Parser))
+		{
+			const size_t Byte = static_cast<size_t>(ReadEnd - Text.data());
+			OutError = FileName + ":" + std::to_string(LineOfByte(Text, Byte > 0 ? Byte - 1 : 0)) + ": the key " + QuoteValue(Parser.DuplicateKey)
+				+ " is given twice in one object";
+			return false;
+		}
 		OutRoot = std::move(Root);
 	}
 	catch (const nlohmann::json::parse_error& Error)
