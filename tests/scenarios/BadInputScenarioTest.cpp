@@ -211,8 +211,10 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 	SummaryToFullDisk.StdoutPath = "/dev/full";
 	FQuonRunSetup SmallFileLimit;
 	SmallFileLimit.FileSizeBlocks = 16;
-	FQuonRunSetup NoDisplay;
-	NoDisplay.bWithoutDisplay = true;
+	FQuonRunSetup NoX11Display;
+	NoX11Display.VideoDriverWithoutDisplay = "x11";
+	FQuonRunSetup UnknownVideoDriver;
+	UnknownVideoDriver.VideoDriverWithoutDisplay = "no-such-driver";
 	FQuonRunSetup SummaryToClosedStdout;
 	SummaryToClosedStdout.Stdout = FQuonRunSetup::EStdout::Closed;
 	FQuonRunSetup SummaryToBrokenPipe;
@@ -224,7 +226,7 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 	{
 		std::vector<std::string> Base;
 		std::vector<std::string> Arguments;
-		int ExitCode; // -1: any failure, for a window that cannot open
+		int ExitCode;
 		const char* Message;
 		FSpecialFile Special = {};
 		FQuonRunSetup Setup = {};
@@ -264,7 +266,8 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 			"--record '$D/old.input' is the same file as --screenshot '$D/./old.input'"},
 		{Windowed, {"--record", "$D/new.input", "--screenshot", "$D/new.png", "--frames", "1"}, 2, "--record '$D/new.input' is the same file as --screenshot '$D/new.png'",
 			{"new.input", FSpecialFile::Link, "new.png"}},
-		{Windowed, {"--record", "$D/old.input"}, -1, "", {}, NoDisplay},
+		{Windowed, {"--record", "$D/old.input"}, 2, "no display to show the window on (SDL's \"x11\" video driver", {}, NoX11Display},
+		{Windowed, {"--record", "$D/old.input"}, 2, "SDL_VIDEODRIVER 'no-such-driver' names no video driver of SDL (it has ", {}, UnknownVideoDriver},
 		// The screenshot renders off screen, with or without a display.
 		{Windowed, {"--record", "$D/old.input", "--screenshot", "/dev/full", "--frames", "1"}, 1, "/dev/full: writing the screenshot failed: No space left on device"},
 	};
@@ -288,14 +291,7 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 		FQuonRunSetup Setup = Case.Setup;
 		Setup.TimeoutSeconds = 60;
 		const FQuonRun Run = FQuonRun::WithArguments(Arguments, "", Setup);
-		if (Case.ExitCode < 0)
-		{
-			EXPECT_NE(Run.ExitCode, 0);
-		}
-		else
-		{
-			EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Stderr;
-		}
+		EXPECT_EQ(Run.ExitCode, Case.ExitCode) << Run.Stderr;
 		EXPECT_NE(Run.Stderr.find(Scratch.Expand(Case.Message)), std::string::npos) << Run.Stderr;
 		EXPECT_TRUE(Scratch.Snapshot() == Before);
 	}

@@ -72,9 +72,9 @@ FQuonRun FQuonRun::WithArguments(const std::vector<std::string>& Arguments, cons
 		Command += "ulimit -f " + std::to_string(Setup.FileSizeBlocks) + " && trap '' XFSZ && ";
 	}
 	Command += "exec ";
-	if (Setup.bWithoutDisplay)
+	if (!Setup.VideoDriverWithoutDisplay.empty())
 	{
-		Command += "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ";
+		Command += "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=" + Quoted(Setup.VideoDriverWithoutDisplay) + " ";
 	}
 	Command += "timeout -k 5 " + std::to_string(Setup.TimeoutSeconds) + " " + Quoted(QUON_PROGRAM);
 	for (const std::string& Argument : Arguments)

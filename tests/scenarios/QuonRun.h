@@ -22,8 +22,9 @@ struct FQuonRunSetup
 	// The most a file may grow to, in 512-byte blocks, with SIGXFSZ ignored so
 	// that a write past it fails as on a full disk; 0 for no limit.
 	int FileSizeBlocks = 0;
-	// Without X11 or Wayland, so that no window can open.
-	bool bWithoutDisplay = false;
+	// Given, the run has no X11 or Wayland display and SDL is told to use this
+	// video driver, so that no window can open.
+	std::string VideoDriverWithoutDisplay;
 	// A run that takes longer is killed and reads as exit code 124, so that a hang fails the test.
 	int TimeoutSeconds = 600;
 };

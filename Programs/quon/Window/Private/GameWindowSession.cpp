@@ -59,6 +59,67 @@ namespace
 		std::fprintf(stderr, "quon: %s\n", Error.c_str());
 		return ExitCode;
 	}
+
+	// A missing display is the machine's state, not a fault of the program:
+	// it ends like bad input, with the two ways to run without one.
+	int32 FailForLackOfDisplay(const std::string& Reason)
+	{
+		return Fail(2, "no display to show the window on (" + Reason + "): run with --headless, or under a virtual display, e.g. xvfb-run -a quon");
+	}
+
+	// The video drivers this SDL was built with, for a message.
+	std::string ListVideoDrivers()
+	{
+		std::string List;
+		for (int Index = 0; Index < SDL_GetNumVideoDrivers(); ++Index)
+		{
+			List.append(List.empty() ? "" : ", ").append(SDL_GetVideoDriver(Index));
+		}
+		return List;
+	}
+
+	bool IsVideoDriverName(std::string_view Name)
+	{
+		for (int Index = 0; Index < SDL_GetNumVideoDrivers(); ++Index)
+		{
+			const std::string_view Driver = SDL_GetVideoDriver(Index);
+			if (Name.size() == Driver.size() && SDL_strncasecmp(Name.data(), Driver.data(), Name.size()) == 0)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// SDL takes a comma-separated list of drivers to try in turn.
+	bool NamesKnownVideoDriver(std::string_view Requested)
+	{
+		for (size_t Start = 0; Start <= Requested.size();)
+		{
+			const size_t End = std::min(Requested.find(',', Start), Requested.size());
+			if (IsVideoDriverName(Requested.substr(Start, End - Start)))
+			{
+				return true;
+			}
+			Start = End + 1;
+		}
+		return false;
+	}
+
+	// Why the video subsystem did not start, naming the driver the environment asked for.
+	int32 FailToStartVideo()
+	{
+		const char* Requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+		if (!Requested || !*Requested)
+		{
+			return FailForLackOfDisplay(std::string("no video driver of SDL can start: ") + SDL_GetError());
+		}
+		if (!NamesKnownVideoDriver(Requested))
+		{
+			return Fail(2, std::string("SDL_VIDEODRIVER '") + Requested + "' names no video driver of SDL (it has " + ListVideoDrivers() + ")");
+		}
+		return FailForLackOfDisplay(std::string("SDL's \"") + Requested + "\" video driver, asked for by SDL_VIDEODRIVER, cannot start: " + SDL_GetError());
+	}
 }
 
 FGameWindowSession::FGameWindowSession(FEngineLoop& InLoop, const FWindowOptions& InOptions)
@@ -135,16 +196,17 @@ int32 FGameWindowSession::Open()
 
 int32 FGameWindowSession::OpenWindow()
 {
+	// Every driver SDL tries looks for its display first, so a start that
+	// fails means that none was there.
 	if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
 	{
-		return Fail(1, std::string("cannot open a window: ") + SDL_GetError());
+		return FailToStartVideo();
 	}
 	bVideoStarted = true;
 	const char* DriverName = SDL_GetCurrentVideoDriver();
 	if (Options.ScreenshotPath.empty() && IsInvisibleVideoDriver(DriverName))
 	{
-		return Fail(2, std::string("no display to show the window on (SDL has only its \"") + DriverName +
-			"\" video driver): run with --headless, or under a virtual display, e.g. xvfb-run -a quon");
+		return FailForLackOfDisplay(std::string("SDL has only its \"") + DriverName + "\" video driver");
 	}
 	RequestContextAttributes();
 	const std::string Title = FString(GInternalGameName).ToUtf8();
