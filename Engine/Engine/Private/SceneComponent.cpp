@@ -38,26 +38,9 @@ FVector USceneComponent::GetForwardVector() const
 	return GetComponentTransform().GetRotation().Vector();
 }
 
-FVector USceneComponent::GetRightVector() const
-{
-	return GetComponentTransform().GetRotation().GetRightAxis();
-}
-
 void USceneComponent::SetRelativeLocation(const FVector& NewLocation)
 {
 	RelativeLocation = NewLocation;
-	UpdateComponentToWorld();
-}
-
-void USceneComponent::SetRelativeRotation(const FRotator& NewRotation)
-{
-	RelativeRotation = NewRotation;
-	UpdateComponentToWorld();
-}
-
-void USceneComponent::SetRelativeScale3D(const FVector& NewScale)
-{
-	RelativeScale3D = NewScale;
 	UpdateComponentToWorld();
 }
 

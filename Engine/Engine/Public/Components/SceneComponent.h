@@ -32,11 +32,8 @@ public:
 	FVector GetComponentScale() const { return GetComponentTransform().GetScale3D(); }
 	// Unit vector along the component's world X axis.
 	FVector GetForwardVector() const;
-	FVector GetRightVector() const;
 
 	void SetRelativeLocation(const FVector& NewLocation);
-	void SetRelativeRotation(const FRotator& NewRotation);
-	void SetRelativeScale3D(const FVector& NewScale);
 	void SetWorldLocation(const FVector& NewLocation);
 	void SetWorldRotation(const FRotator& NewRotation);
 	void SetWorldScale3D(const FVector& NewScale);
@@ -48,7 +45,6 @@ public:
 
 	// Recomputes the world transform of this component and those attached to it.
 	void UpdateComponentToWorld();
-	const std::vector<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
 
 	FVector RelativeLocation;
 	FRotator RelativeRotation;
