@@ -215,9 +215,11 @@ bool FQuonCommandLine::Parse(int Argc, const char* const* Argv, std::string& Out
 		std::string Value;
 		if (Option->ValueName)
 		{
-			if (Index + 1 >= Argc)
+			// An option where the value should be is a value left out: taking it
+			// would write a trace to a file named "--frames" and drop the frames.
+			if (Index + 1 >= Argc || FindOption(Argv[Index + 1]))
 			{
-				OutError = Name + " needs a value";
+				OutError = Name + " needs a value" + (Index + 1 < Argc ? ", not the option " + QuoteValue(Argv[Index + 1]) : std::string());
 				return false;
 			}
 			Value = Argv[++Index];

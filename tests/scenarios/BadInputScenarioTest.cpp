@@ -179,6 +179,8 @@ TEST(BadInputScenarioTest, ABadCommandLineIsRefusedWithItsReason)
 		{{"--headless", "--frames", "16777217"}, "--frames '16777217' is not a whole number from 0 to 16777216"},
 		{{"--headless", "--dt", "0"}, "--dt '0' is not a positive number of seconds"},
 		{{"--headless", "--map"}, "--map needs a value"},
+		{{"--headless", "--trace", "--frames", "10"}, "--trace needs a value, not the option '--frames'"},
+		{{"--headless", "--input", "-h"}, "--input needs a value, not the option '-h'"},
 		{{"--headless", "--speed", "2"}, "unknown option '--speed'"},
 		{{"--headless", "Arena"}, "unexpected argument 'Arena'"},
 		{{"--headless", "--project", "/nonexistent/quon"}, "project '/nonexistent/quon' not found"},
