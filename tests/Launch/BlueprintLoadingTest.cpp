@@ -107,6 +107,9 @@ TEST_F(BlueprintLoadingTest, BadBlueprintsLoadNothingAndLogFileAndProblem)
 			": Properties.Health must be a number, not a string"},
 		{R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor", "Properties": {"Health": 3e38}})",
 			": Properties.Health '3e+38' is out of range (at most 1048576 either way)"},
+		// 0 is a top speed (a character that stands); below it the movement brakes through a standstill.
+		{R"({"Type": "Blueprint", "ParentClass": "/Script/Engine.Character", "Components": {"CharMoveComp": {"MaxWalkSpeed": 0, "MaxAcceleration": -1e-45}}})",
+			": Components.CharMoveComp.MaxAcceleration '-1e-45' is below its least value, 0"},
 		{"{\"Type\": \"Blueprint\", \"ParentClass\": \"/Script/Engine.Character\",\n\"Components\": {\"CharacterMesh0\\u0000\": {}}}",
 			":2: a NUL character (\\u0000) in a string"},
 		{R"({"Type": "Blueprint", "ParentClass": "/Script/LaunchTests.LaunchTestActor", "Properties": {"Count": 1.5}})",

@@ -394,6 +394,8 @@ TEST(BadInputScenarioTest, ContentNumbersNamesAndConfigurationAreCheckedWhereThe
 		{Headless, {}, {{"Content/OrvaniCPP/Blueprints/OrvaniCharacter.json", "{\"Type\": \"Blueprint\", \"ParentClass\": \"/Script/quon.quonCharacter\",\n"
 																		"\"Properties\": {\"UIClass\": \"/Game/OrvaniCPP/Blueprints/HUD.HUD_C\"},\n\"Properties\": {}}"}},
 			"$D/Content/OrvaniCPP/Blueprints/OrvaniCharacter.json:3: the key 'Properties' is given twice in one object"},
+		{Headless, {}, {{"Content/OrvaniCPP/Blueprints/OrvaniCharacter.json", R"({"Type": "Blueprint", "ParentClass": "/Script/quon.quonCharacter", "Components": {"CharMoveComp": {"MaxWalkSpeed": -1}}})"}},
+			"$D/Content/OrvaniCPP/Blueprints/OrvaniCharacter.json: Components.CharMoveComp.MaxWalkSpeed '-1' is below its least value, 0"},
 		{Headless, {"--input", "$D/nul.input"}, {{"nul.input", "0 down W\0junk\n"s}}, "$D/nul.input:1: a NUL byte in the line"},
 		{Headless, {"--map", "$D/huge.json"}, {{"huge.json", "{" + Start + R"(, "Actors": [{"Class": ")" + std::string(5 << 20, 'x') + R"(", "Location": [0, 0, 0]}]})"}},
 			"$D/huge.json: Actors[0]: class '" + std::string(100, 'x') + "...' (5242880 bytes) not found"},

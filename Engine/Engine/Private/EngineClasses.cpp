@@ -24,13 +24,17 @@
 namespace
 {
 	constexpr EPropertyFlags EditableFlags = CPF_Edit | CPF_BlueprintVisible;
+	// The least value of a size, a top speed or an acceleration: below it they
+	// mean nothing, and a top speed below 0 would have the movement brake
+	// toward it through a standstill, dividing by the zero speed.
+	constexpr float NotNegative = 0.f;
 	constexpr EPropertyFlags ComponentFlags =
 		CPF_Edit | CPF_BlueprintVisible | CPF_ExportObject | CPF_BlueprintReadOnly | CPF_EditConst | CPF_InstancedReference;
 
 	void AddCapsuleComponentProperties(UClass* Class)
 	{
-		NewNativeProperty<UFloatProperty>(Class, TEXT("CapsuleRadius"), STRUCT_OFFSET(UCapsuleComponent, CapsuleRadius), EditableFlags);
-		NewNativeProperty<UFloatProperty>(Class, TEXT("CapsuleHalfHeight"), STRUCT_OFFSET(UCapsuleComponent, CapsuleHalfHeight), EditableFlags);
+		NewNativeProperty<UFloatProperty>(Class, TEXT("CapsuleRadius"), STRUCT_OFFSET(UCapsuleComponent, CapsuleRadius), EditableFlags, NotNegative);
+		NewNativeProperty<UFloatProperty>(Class, TEXT("CapsuleHalfHeight"), STRUCT_OFFSET(UCapsuleComponent, CapsuleHalfHeight), EditableFlags, NotNegative);
 	}
 
 	void AddSkeletalMeshComponentProperties(UClass* Class)
@@ -60,8 +64,8 @@ namespace
 		NewNativeProperty<UFloatProperty>(Class, TEXT("AirControl"), STRUCT_OFFSET(UCharacterMovementComponent, AirControl), EditableFlags);
 		NewNativeProperty<UFloatProperty>(Class, TEXT("JumpZVelocity"), STRUCT_OFFSET(UCharacterMovementComponent, JumpZVelocity), EditableFlags);
 		NewNativeProperty<UFloatProperty>(Class, TEXT("GravityScale"), STRUCT_OFFSET(UCharacterMovementComponent, GravityScale), EditableFlags);
-		NewNativeProperty<UFloatProperty>(Class, TEXT("MaxAcceleration"), STRUCT_OFFSET(UCharacterMovementComponent, MaxAcceleration), EditableFlags);
-		NewNativeProperty<UFloatProperty>(Class, TEXT("MaxWalkSpeed"), STRUCT_OFFSET(UCharacterMovementComponent, MaxWalkSpeed), EditableFlags);
+		NewNativeProperty<UFloatProperty>(Class, TEXT("MaxAcceleration"), STRUCT_OFFSET(UCharacterMovementComponent, MaxAcceleration), EditableFlags, NotNegative);
+		NewNativeProperty<UFloatProperty>(Class, TEXT("MaxWalkSpeed"), STRUCT_OFFSET(UCharacterMovementComponent, MaxWalkSpeed), EditableFlags, NotNegative);
 	}
 
 	void AddPawnProperties(UClass* Class)

@@ -2,6 +2,7 @@
 
 #include "JsonFile.h"
 #include "Launch/InputLimits.h"
+#include "Misc/ExactFloat.h"
 #include "Misc/QuotedValue.h"
 
 #include <limits>
@@ -74,13 +75,22 @@ bool FContentPropertyValues::ParseValue(UProperty* Property, const nlohmann::jso
 		OutError = Place + " refers to an object, which content cannot set";
 		return false;
 	}
-	if (Cast<UFloatProperty>(Property))
+	if (const UFloatProperty* FloatProperty = Cast<UFloatProperty>(Property))
 	{
 		if (!Json.is_number())
 		{
 			return WrongType("a number");
 		}
-		return FJsonFile::ReadNumber(Json, FInputLimits::MaxMagnitude, Place, OutValue.FloatValue, OutError);
+		if (!FJsonFile::ReadNumber(Json, FInputLimits::MaxMagnitude, Place, OutValue.FloatValue, OutError))
+		{
+			return false;
+		}
+		if (OutValue.FloatValue < FloatProperty->MinValue)
+		{
+			OutError = Place + " " + QuoteValue(Json.dump()) + " is below its least value, " + FormatExactFloat(FloatProperty->MinValue);
+			return false;
+		}
+		return true;
 	}
 	if (Cast<UIntProperty>(Property))
 	{

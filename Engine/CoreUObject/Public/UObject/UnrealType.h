@@ -3,6 +3,8 @@
 #include "UObject/Class.h"
 #include "UObject/UObjectGlobals.h"
 
+#include <limits>
+
 // A reflected field of a struct or class: where it lies in the object, how
 // large it is and what the editor and Blueprints may do with it.
 class UProperty : public UField
@@ -91,6 +93,14 @@ class UFloatProperty : public TNumericProperty<float>
 public:
 	using TNumericProperty::TNumericProperty;
 	UFloatProperty() = default;
+	UFloatProperty(const FObjectInitializer& ObjectInitializer, ECppProperty, int32 InOffset, EPropertyFlags InFlags, float InMinValue)
+		: TNumericProperty(ObjectInitializer, EC_CppProperty, InOffset, InFlags), MinValue(InMinValue)
+	{
+	}
+
+	// The least value content may give the field, for one whose smaller values
+	// mean nothing (a negative top speed); the lowest float for the rest.
+	float MinValue = std::numeric_limits<float>::lowest();
 };
 
 class UIntProperty : public TNumericProperty<int32>
