@@ -160,3 +160,182 @@ TEST_F(ObjectIteration, AWalkVisitsWhatItsClassHeldWhenItBegan)
 		EXPECT_THAT(Visited, testing::IsSupersetOf(Originals)) << bIncludeDerived;
 	}
 }
+
+namespace
+{
+	// What a walk should visit, read from the object array itself rather
+	// than from the class lists the walk reads.
+	std::vector<UObject*> ListedNow(const UClass* Class, bool bIncludeDerived, EObjectFlags ExclusionFlags)
+	{
+		std::vector<UObject*> Listed;
+		for (int32 Slot = 0; Slot < GUObjectArray.Num(); ++Slot)
+		{
+			const FUObjectItem* Item = GUObjectArray.IndexToObject(Slot);
+			UObject* Object = Item->Object;
+			const EInternalObjectFlags Excluded = EInternalObjectFlags::Unreachable | EInternalObjectFlags::AsyncLoading;
+			if (Object && (bIncludeDerived ? Object->IsA(Class) : Object->GetClass() == Class) && !Object->HasAnyFlags(ExclusionFlags) &&
+				!(Item->Flags & Excluded))
+			{
+				Listed.push_back(Object);
+			}
+		}
+		return Listed;
+	}
+
+	// Flags that only the loader or the collector would otherwise set or clear.
+	void SetInternalFlag(const UObject* Object, EInternalObjectFlags Flag, bool bSet)
+	{
+		FUObjectItem* Item = GUObjectArray.ObjectToItem(Object);
+		Item->Flags = bSet ? Item->Flags | Flag : Item->Flags & ~Flag;
+	}
+
+	enum class EVisitorChange
+	{
+		None,
+		MakeTestObject,
+		// Of the test object's subclass, which in the first round holds only its default object.
+		MakeSubclassObject,
+		MakeUnrelatedObject,
+		KillTheRest,
+		NestedWalkThatMakes,
+	};
+
+	enum class EWhen
+	{
+		EveryVisit,
+		FirstVisit,
+		LastVisit,
+	};
+}
+
+TEST_F(ObjectIteration, AWalkThatChangesTheListsVisitsWhatTheyHeldWhenItBegan)
+{
+	// Freed slots before and among the walk's objects, which new objects take first.
+	std::vector<UTestObject*> Fixture;
+	for (int32 Count = 0; Count < 6; ++Count)
+	{
+		Fixture.push_back(Make<UTestObject>());
+	}
+	for (UTestObject* Freed : {Fixture[0], Fixture[3]})
+	{
+		Freed->RemoveFromRoot();
+		std::erase(Made, Freed);
+	}
+	// Unrelated classes, so that a walk of the whole object tree merges more
+	// lists than it keeps cursors for inline.
+	Make<UTestBoolObject>();
+	Make<UTestHolder>();
+	Make<UTestFinderUser>();
+	Make<UTestSubobject>();
+	CollectGarbage();
+	// Still loading and first in its class's list: every walk leaves it out.
+	SetInternalFlag(Fixture[1], EInternalObjectFlags::AsyncLoading, true);
+
+	struct FWalkCase
+	{
+		const char* Name;
+		UClass* Class;
+		bool bIncludeDerived;
+		EObjectFlags ExclusionFlags;
+	};
+	const FWalkCase WalkCases[] = {
+		{"class and subclasses", UTestObject::StaticClass(), true, RF_ClassDefaultObject},
+		{"class alone", UTestObject::StaticClass(), false, RF_ClassDefaultObject},
+		{"with default objects", UTestObject::StaticClass(), true, RF_NoFlags},
+		{"subclass with default object", UTestDerived::StaticClass(), true, RF_NoFlags},
+		{"every object", UObject::StaticClass(), true, RF_ClassDefaultObject},
+		{"every object and default object", UObject::StaticClass(), true, RF_NoFlags},
+	};
+	const EVisitorChange Changes[] = {EVisitorChange::None, EVisitorChange::MakeTestObject, EVisitorChange::MakeSubclassObject,
+		EVisitorChange::MakeUnrelatedObject, EVisitorChange::KillTheRest, EVisitorChange::NestedWalkThatMakes};
+	const EWhen Whens[] = {EWhen::EveryVisit, EWhen::FirstVisit, EWhen::LastVisit};
+
+	// Run once with the subclass holding only its default object, and once
+	// with an instance of it, so that a walk of the tree merges two lists.
+	for (const bool bSubclassHasInstances : {false, true})
+	{
+		if (bSubclassHasInstances)
+		{
+			Make<UTestDerived>();
+		}
+		for (const FWalkCase& Case : WalkCases)
+		{
+			for (const EVisitorChange Change : Changes)
+			{
+				for (const EWhen When : Whens)
+				{
+					const std::vector<UObject*> AtStart = ListedNow(Case.Class, Case.bIncludeDerived, Case.ExclusionFlags);
+					const size_t MadeBefore = Made.size();
+					std::vector<UObject*> Visited;
+					std::vector<UObject*> Killed;
+					ForEachObjectOfClass(Case.Class, [&](UObject* Object)
+					{
+						Visited.push_back(Object);
+						const bool bActs = When == EWhen::EveryVisit || (When == EWhen::FirstVisit && Visited.size() == 1) ||
+							(When == EWhen::LastVisit && Object == AtStart.back());
+						if (!bActs)
+						{
+							return;
+						}
+						switch (Change)
+						{
+						case EVisitorChange::None:
+							break;
+						case EVisitorChange::MakeTestObject:
+							Make<UTestObject>();
+							break;
+						case EVisitorChange::MakeSubclassObject:
+							Make<UTestDerived>();
+							break;
+						case EVisitorChange::MakeUnrelatedObject:
+							Make<UTestBoolObject>();
+							break;
+						case EVisitorChange::KillTheRest:
+							// Only the test's own objects: the engine's must survive the test.
+							for (auto Later = std::find(AtStart.begin(), AtStart.end(), Object); Later != AtStart.end(); ++Later)
+							{
+								if (std::find(Made.begin(), Made.end(), *Later) != Made.end() && !(*Later)->IsPendingKill())
+								{
+									(*Later)->MarkPendingKill();
+									Killed.push_back(*Later);
+								}
+							}
+							break;
+						case EVisitorChange::NestedWalkThatMakes:
+						{
+							const std::vector<UObject*> InnerAtStart = ListedNow(Case.Class, Case.bIncludeDerived, Case.ExclusionFlags);
+							std::vector<UObject*> InnerVisited;
+							ForEachObjectOfClass(Case.Class, [&](UObject* Inner)
+							{
+								InnerVisited.push_back(Inner);
+								if (InnerVisited.size() == 1)
+								{
+									Make<UTestObject>();
+								}
+							}, Case.bIncludeDerived, Case.ExclusionFlags);
+							EXPECT_EQ(InnerVisited, InnerAtStart) << Case.Name;
+							break;
+						}
+						}
+					}, Case.bIncludeDerived, Case.ExclusionFlags);
+					EXPECT_EQ(Visited, AtStart) << Case.Name << ", change " << static_cast<int>(Change) << ", when " << static_cast<int>(When)
+												<< (bSubclassHasInstances ? ", with subclass instances" : "");
+
+					// The collector would take the killed objects, though rooted.
+					for (UObject* Object : Killed)
+					{
+						SetInternalFlag(Object, EInternalObjectFlags::PendingKill, false);
+					}
+					// The objects this walk made are freed, so that the next walk's new objects take low slots again.
+					for (size_t Index = MadeBefore; Index < Made.size(); ++Index)
+					{
+						Made[Index]->RemoveFromRoot();
+					}
+					Made.resize(MadeBefore);
+					CollectGarbage();
+				}
+			}
+		}
+	}
+	SetInternalFlag(Fixture[1], EInternalObjectFlags::AsyncLoading, false);
+}
