@@ -83,6 +83,23 @@ TEST_F(EngineWorldTest, AttachedComponentsFollowTheirParent)
 	ExpectNear(Marker->GetComponentLocation(), FVector(0.f, 0.f, 5.f));
 }
 
+TEST_F(EngineWorldTest, AComponentAttachedAgainAfterStandingAloneFollowsItsParentOnceMore)
+{
+	ACharacter* Character = Spawn<ACharacter>(ACharacter::StaticClass(), FVector(100.f, 0.f, 50.f));
+	UCapsuleComponent* Capsule = Character->GetCapsuleComponent();
+	USceneComponent* Marker = NewObject<USceneComponent>(Character);
+	Marker->RelativeLocation = FVector(0.f, 0.f, 5.f);
+	Marker->SetupAttachment(Capsule);
+	ExpectNear(Marker->GetComponentLocation(), FVector(100.f, 0.f, 55.f));
+
+	// Alone it stands on its relative transform; attached to the same,
+	// unmoved parent again, it is composed with that parent once more.
+	Marker->SetupAttachment(nullptr);
+	ExpectNear(Marker->GetComponentLocation(), FVector(0.f, 0.f, 5.f));
+	Marker->SetupAttachment(Capsule);
+	ExpectNear(Marker->GetComponentLocation(), FVector(100.f, 0.f, 55.f));
+}
+
 TEST_F(EngineWorldTest, SpringArmEndHoldsTheCameraBehindAlongTheView)
 {
 	World->BeginPlay();

@@ -30,6 +30,9 @@ void USceneComponent::SetupAttachment(USceneComponent* InParent, FName InSocketN
 	{
 		AttachParent->AttachChildren.push_back(this);
 	}
+	// Standing alone overwrites the world transform without composing, so
+	// what was last composed may no longer be in it: compose afresh.
+	bHasComposed = false;
 	UpdateComponentToWorld();
 }
 
