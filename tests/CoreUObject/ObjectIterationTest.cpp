@@ -185,7 +185,7 @@ namespace
 	// Flags that only the loader or the collector would otherwise set or clear.
 	void SetInternalFlag(const UObject* Object, EInternalObjectFlags Flag, bool bSet)
 	{
-		FUObjectItem* Item = GUObjectArray.ObjectToItem(Object);
+		FUObjectItem* Item = GUObjectArray.IndexToObject(Object->GetUniqueID());
 		Item->Flags = bSet ? Item->Flags | Flag : Item->Flags & ~Flag;
 	}
 
