@@ -82,6 +82,19 @@ TEST(InputRecorderTest, TheHeadlessRunnerReadsTheRecordBackAsTheSameEvents)
 	EXPECT_NE(ReadTextFile(Path).find("# The session ran 5 frames."), std::string::npos);
 }
 
+// The header names the file; a line break in its name must not end the
+// comment and leave the rest of the name to be read as an event.
+TEST(InputRecorderTest, ALineBreakInThePathLeavesTheRecordReadable)
+{
+	const std::string Path = TestFilePath("\n7 down W.input");
+	FInputRecorder Recorder;
+	std::string Error;
+	ASSERT_TRUE(Recorder.Open(Path, Error)) << Error;
+	Recorder.RecordKey(0, FName("W"), true);
+	ASSERT_TRUE(Recorder.Close(1, Error)) << Error;
+	ExpectScriptEvents(ReadBack(Path), { { 0, EEventType::KeyDown, "W", 0.f } });
+}
+
 TEST(InputRecorderTest, FloatsReadBackExactly)
 {
 	const float Values[] = {

@@ -1,5 +1,7 @@
 #include "InputRecorder.h"
 
+#include "Misc/QuotedValue.h"
+
 FInputRecorder::FInputRecorder() : File("the input record")
 {
 }
@@ -13,7 +15,8 @@ bool FInputRecorder::Open(const std::string& Path, std::string& OutError)
 	LastDeltaSeconds.reset();
 	WriteLine("# Input of a quon window session, one event a line: <frame> down|up <Key>,");
 	WriteLine("# <frame> axis <Key> <value>, <frame> dt <seconds>. Replay it with");
-	WriteLine("# quon --headless --input " + Path + " --frames <the count at the end>.");
+	// Quoted, a line break in the name stays inside the comment.
+	WriteLine("# quon --headless --input " + QuoteValue(Path) + " --frames <the count at the end>.");
 	return true;
 }
 
