@@ -176,6 +176,8 @@ TEST_F(EngineLoopTest, StartUpErrorsNameTheirCause)
 				+ ShortenValue(Project.PathOf("Content/" + HugeName + ".json")) + " does not exist"},
 		{EngineIni, "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=/Game//etc/Map\n", "",
 			Project.PathOf(EngineIni) + ":2: GameDefaultMap '/Game//etc/Map' is not a content path"},
+		{EngineIni, "[/Script/EngineSettings.GameMapsSettings]\nGameDefaultMap=" + Project.PathOf("Content/Maps/Test.json") + "\n", "",
+			Project.PathOf(EngineIni) + ":2: GameDefaultMap '" + Project.PathOf("Content/Maps/Test.json") + "' is not a content path (/Game/...)"},
 		{EngineIni, "[/Script/EngineSettings.GameMapsSettings]\nGlobalDefaultGameMode=/Script/Engine.GameModeBase\n", "",
 			"no map given and no GameDefaultMap in Config/DefaultEngine.ini (" + Project.PathOf(EngineIni) + ")"},
 		{"Content/Maps/Test.json", R"({"Type": "Map", "PlayerStart": {}})", "", Project.PathOf("Content/Maps/Test.json") + ": missing field 'PlayerStart.Location'"},

@@ -405,6 +405,9 @@ TEST(BadInputScenarioTest, ContentNumbersNamesAndConfigurationAreCheckedWhereThe
 			"game mode class '/Script/quon.quonCharacter' does not derive from GameModeBase (GlobalDefaultGameMode at $D/Config/DefaultEngine.ini:3)"},
 		{DefaultMap, {}, {{EngineIni, MapsSection + "GlobalDefaultGameMode=/Script/quon.quonGameMode\nGameDefaultMap=/Game/Maps/Nowhere\n"}},
 			"$D/Config/DefaultEngine.ini:3: GameDefaultMap '/Game/Maps/Nowhere' names no map: $D/Content/Maps/Nowhere.json does not exist"},
+		// A map file outside the content would be an input that the outputs are never checked against.
+		{DefaultMap, {"--trace", "$D/m.json"}, {{EngineIni, MapsSection + "GlobalDefaultGameMode=/Script/quon.quonGameMode\nGameDefaultMap=$D/m.json\n"}},
+			"$D/Config/DefaultEngine.ini:3: GameDefaultMap '$D/m.json' is not a content path (/Game/...)"},
 	};
 	for (const auto& Case : Cases)
 	{

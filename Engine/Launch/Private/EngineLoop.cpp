@@ -135,11 +135,12 @@ bool FEngineLoop::CheckContentErrors(std::string& OutError) const
 
 bool FEngineLoop::CheckDefaultMap(std::string& OutError) const
 {
+	// Only content: the outputs are checked before the configuration is read,
+	// against the content folder, and would never meet a map file elsewhere.
 	std::string File;
-	std::string Reason;
-	if (!ContentLoader->GetMapFile(MapsSettings.GameDefaultMap, File, Reason))
+	if (!ContentLoader->GetAssetFile(MapsSettings.GameDefaultMap, File))
 	{
-		OutError = MapsSettings.GameDefaultMapPlace + ": GameDefaultMap " + Reason;
+		OutError = MapsSettings.GameDefaultMapPlace + ": GameDefaultMap " + QuoteValue(MapsSettings.GameDefaultMap) + " is not a content path (/Game/...)";
 		return false;
 	}
 	if (FTextUtils::IsMissing(File))
