@@ -36,53 +36,82 @@ void FClassInstanceIndex::RemoveDerivedClass(UClass* Class)
 	}
 }
 
+namespace
+{
+	// The place of the list's first object that the filter lets through, or the list's size.
+	size_t FirstToVisit(const std::vector<UObject*>& Instances, const FClassInstanceWalk::FFilter& Filter)
+	{
+		size_t First = 0;
+		while (First < Instances.size() && !Filter.PassesFlags(*Instances[First], GUObjectArray.IndexToObjectUnchecked(Instances[First]->GetUniqueID())))
+		{
+			++First;
+		}
+		return First;
+	}
+
+	// Hands AddList each list of the class's tree that holds something the
+	// filter lets through, with the place of the first such object, until
+	// AddList returns false. A class's default object comes first in its
+	// list, and a native class with a Blueprint child often holds nothing
+	// else: a list with nothing to visit is passed over, so that a walk
+	// reads the one list that has something straight through instead of
+	// merging two.
+	template <typename FAddList>
+	bool ForEachListToWalk(const UClass* Class, bool bIncludeDerivedClasses, const FClassInstanceWalk::FFilter& Filter, FAddList& AddList)
+	{
+		const std::vector<UObject*>& Instances = FClassInstanceIndex::Get(Class);
+		const size_t First = FirstToVisit(Instances, Filter);
+		if (First < Instances.size() && !AddList(Instances, First))
+		{
+			return false;
+		}
+		if (bIncludeDerivedClasses)
+		{
+			for (const UClass* Derived : Class->GetDerivedClasses())
+			{
+				if (!ForEachListToWalk(Derived, true, Filter, AddList))
+				{
+					return false;
+				}
+			}
+		}
+		return true;
+	}
+}
+
 const std::vector<UObject*>* FClassInstanceWalk::FindOnlyList(const UClass* Class, bool bIncludeDerivedClasses, const FFilter& Filter)
 {
-	const FClassInstanceWalk Walk(Class, bIncludeDerivedClasses, Filter);
-	return Walk.CursorCount == 1 ? Walk.Cursors[0].Instances : nullptr;
+	const std::vector<UObject*>* Only = nullptr;
+	int32 Count = 0;
+	auto CountList = [&Only, &Count](const std::vector<UObject*>& Instances, size_t /*First*/)
+	{
+		Only = &Instances;
+		return ++Count < 2;
+	};
+	if (Class)
+	{
+		ForEachListToWalk(Class, bIncludeDerivedClasses, Filter, CountList);
+	}
+	return Count == 1 ? Only : nullptr;
 }
 
 FClassInstanceWalk::FClassInstanceWalk(const UClass* Class, bool bIncludeDerivedClasses, const FFilter& InFilter)
 	: Filter(InFilter)
 	, Generation(GClassInstancesGeneration)
 {
+	auto AddList = [this](const std::vector<UObject*>& Instances, size_t First)
+	{
+		AddCursor(Instances, First);
+		return true;
+	};
 	if (Class)
 	{
-		AddCursors(Class, bIncludeDerivedClasses);
+		ForEachListToWalk(Class, bIncludeDerivedClasses, Filter, AddList);
 	}
 }
 
-void FClassInstanceWalk::AddCursors(const UClass* Class, bool bIncludeDerivedClasses)
+void FClassInstanceWalk::AddCursor(const std::vector<UObject*>& Instances, size_t First)
 {
-	const std::vector<UObject*>& Instances = FClassInstanceIndex::Get(Class);
-	if (!Instances.empty())
-	{
-		AddCursor(Instances);
-	}
-	if (bIncludeDerivedClasses)
-	{
-		for (const UClass* Derived : Class->GetDerivedClasses())
-		{
-			AddCursors(Derived, true);
-		}
-	}
-}
-
-void FClassInstanceWalk::AddCursor(const std::vector<UObject*>& Instances)
-{
-	// A class's default object comes first in its list, and a native class
-	// with a Blueprint child often holds nothing else: a list with nothing
-	// to visit takes no cursor, so that the walk reads the one list that
-	// has something straight through instead of merging two.
-	size_t First = 0;
-	while (First < Instances.size() && !IsVisited(*Instances[First]))
-	{
-		++First;
-	}
-	if (First == Instances.size())
-	{
-		return;
-	}
 	const FCursor Cursor{&Instances, First};
 	if (CursorCount < InlineCursorCount)
 	{

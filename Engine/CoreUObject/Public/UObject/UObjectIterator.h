@@ -79,8 +79,8 @@ private:
 	// Objects made while the walk runs are left out, as from a list taken at its start.
 	bool IsNewerThanWalk(const FUObjectItem& Item) const { return bListsChanged && Item.SerialNumber >= Filter.FirstNewSerialNumber; }
 
-	void AddCursors(const UClass* Class, bool bIncludeDerivedClasses);
-	void AddCursor(const std::vector<UObject*>& Instances);
+	// A cursor into Instances, starting at First.
+	void AddCursor(const std::vector<UObject*>& Instances, size_t First);
 	// After the lists changed under the walk: each cursor goes to the first
 	// object after the last one visited.
 	void Resync();
