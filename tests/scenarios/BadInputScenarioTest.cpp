@@ -465,3 +465,29 @@ TEST(BadInputScenarioTest, ATraceToStandardOutputGoesThroughItsFile)
 	EXPECT_EQ(Lines[1].rfind("{\"frame\":1,", 0), 0u) << Run.Stdout;
 	EXPECT_EQ(Lines[2].rfind("frames=2 ", 0), 0u) << Run.Stdout;
 }
+
+// Some editors start a UTF-8 file with a byte order mark: the configuration,
+// the content, the map and the input script read the same with one as without.
+TEST(BadInputScenarioTest, AByteOrderMarkIsNoPartOfTheFile)
+{
+	const FScratchProject Project;
+	const auto WriteMarked = [&Project](const std::string& RelativePath, const std::string& From)
+	{
+		std::ostringstream Text;
+		Text << std::ifstream(From, std::ios::binary).rdbuf();
+		return Project.Write(RelativePath, "\xEF\xBB\xBF" + Text.str());
+	};
+	for (const std::string File : {"Config/DefaultInput.ini", "Config/DefaultEngine.ini", "Content/OrvaniCPP/Blueprints/Enemy.json"})
+	{
+		WriteMarked(File, (Project.Dir / File).string());
+	}
+	const std::string Map = FQuonRun::Scenario("maps/Duel.json");
+	const std::string Script = FQuonRun::Scenario("scripts/kill.input");
+	const FQuonRun Plain = FQuonRun::Headless({"--map", Map, "--input", Script, "--frames", "120"});
+	const FQuonRun Marked =
+		FQuonRun::Headless({"--map", WriteMarked("Duel.json", Map), "--input", WriteMarked("kill.input", Script), "--frames", "120"}, true, Project.Dir.string());
+	EXPECT_NE(Plain.Stdout.find(" kills=1"), std::string::npos) << Plain.Stdout;
+	EXPECT_EQ(Marked.ExitCode, 0) << Marked.Stderr;
+	EXPECT_EQ(Marked.Stdout, Plain.Stdout);
+	EXPECT_EQ(Marked.TraceText, Plain.TraceText);
+}

@@ -24,6 +24,8 @@ namespace
 	// to read whole: a bigger file is a mistake, not content.
 	constexpr size_t MaxFileBytes = size_t(64) << 20;
 
+	constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 	// The rest of the file into OutText; the reason when a read fails.
 	std::string ReadAll(int Descriptor, size_t SizeHint, std::string& OutText)
 	{
@@ -161,7 +163,16 @@ bool FTextUtils::ReadFile(const std::string& Path, std::string& OutText, std::st
 		Reason = ReadAll(Descriptor, static_cast<size_t>(Status.st_size), OutText);
 	}
 	::close(Descriptor);
-	return Reason.empty() || Fail(Reason);
+	if (!Reason.empty())
+	{
+		return Fail(Reason);
+	}
+	// Some editors start a UTF-8 file with a byte order mark; it is no part of the text.
+	if (OutText.starts_with(Utf8ByteOrderMark))
+	{
+		OutText.erase(0, Utf8ByteOrderMark.size());
+	}
+	return true;
 }
 
 bool FTextUtils::IsMissing(const std::string& Path)

@@ -20,9 +20,9 @@ struct FTextUtils
 	static bool CheckNoNul(std::string_view Line, std::string& OutReason);
 	// Text without one pair of surrounding double quotes, if it has them.
 	static std::string_view StripQuotes(std::string_view Text);
-	// A regular file's whole contents; false, with "PATH: cannot read the file" and the reason
-	// (none for a missing file), for anything else. FIFOs, devices and folders are refused without
-	// blocking on them.
+	// A regular file's whole contents, without a leading UTF-8 byte order mark; false, with
+	// "PATH: cannot read the file" and the reason (none for a missing file), for anything else.
+	// FIFOs, devices and folders are refused without blocking on them.
 	static bool ReadFile(const std::string& Path, std::string& OutText, std::string& OutError);
 	// True only when nothing is at the path, or the name is too long to be
 	// there. A file that may not be looked up (no permission, a loop of links)
