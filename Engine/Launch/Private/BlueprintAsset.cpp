@@ -65,7 +65,7 @@ bool FBlueprintAsset::ParseComponents(const nlohmann::json& ComponentList, std::
 	const UObject* ParentDefaults = ParentClass->GetDefaultObject();
 	for (const auto& [Name, Values] : ComponentList.items())
 	{
-		const std::string Place = "Components." + Name;
+		const std::string Place = FJsonFile::JoinPlace("Components", Name);
 		FComponentValues Component{FName(Name.c_str()), FContentPropertyValues()};
 		const UObject* Subobject = ParentDefaults->GetDefaultSubobjectByName(Component.Name);
 		if (!Subobject)
