@@ -10,6 +10,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#ifdef QUON_WITH_WINDOW
+#include "Window/GameWindow.h"
+#include "quon/EnergySourceActor.h"
+#endif
+
 namespace
 {
 	// A standard descriptor left closed would be the number of the next file
@@ -36,6 +41,12 @@ namespace
 		// The program's own file, run from the build folder beside the outputs, is one slip away.
 		std::error_code Unresolved;
 		Files.AddInput("the program", std::filesystem::read_symlink("/proc/self/exe", Unresolved).string());
+#ifdef QUON_WITH_WINDOW
+		if (!CommandLine.bHeadless)
+		{
+			AddWindowInputFiles(Files);
+		}
+#endif
 		Files.AddOutput("--trace", CommandLine.TracePath);
 		Files.AddOutput("--record", CommandLine.RecordPath);
 		Files.AddOutput("--screenshot", CommandLine.ScreenshotPath);
@@ -44,9 +55,6 @@ namespace
 }
 
 #ifdef QUON_WITH_WINDOW
-#include "Window/GameWindow.h"
-#include "quon/EnergySourceActor.h"
-
 namespace
 {
 	int RunWindowed(const FQuonCommandLine& CommandLine)

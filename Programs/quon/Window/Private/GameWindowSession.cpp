@@ -164,6 +164,11 @@ int32 FGameWindowSession::Run()
 	return Finish(Loop.Run(MaxFrames, MinFrameSeconds, this));
 }
 
+bool FGameWindowSession::FindHudFontFile(std::string& OutFilePath, std::string& OutError)
+{
+	return FFontLocator::FindFontFile(HudFontFamily, OutFilePath, OutError);
+}
+
 int32 FGameWindowSession::Open()
 {
 	// The cheap checks of the options come before the window appears.
@@ -173,7 +178,7 @@ int32 FGameWindowSession::Open()
 	}
 	std::string Error;
 	std::string FontFilePath;
-	if (!FFontLocator::FindFontFile(HudFontFamily, FontFilePath, Error))
+	if (!FindHudFontFile(FontFilePath, Error))
 	{
 		return Fail(2, Error);
 	}

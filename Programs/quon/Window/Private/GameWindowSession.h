@@ -35,6 +35,9 @@ public:
 	void BeforeFrame(int32 FrameIndex, float& InOutDeltaSeconds) override;
 	void AfterFrame(int32 FrameIndex, float DeltaSeconds) override;
 
+	// The head-up display's font file; false, with the reason, when fontconfig names none.
+	static bool FindHudFontFile(std::string& OutFilePath, std::string& OutError);
+
 	// Frames longer than this (a breakpoint, a dragged window) count as this long.
 	static constexpr float MaxFrameSeconds = 0.1f;
 	// Keeps a frame from taking no time at all when the clock has not moved.

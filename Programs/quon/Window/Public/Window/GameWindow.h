@@ -5,6 +5,7 @@
 #include <string>
 
 class FEngineLoop;
+class FRunFiles;
 class UClass;
 
 // The game's energy sources as the window finds and draws them: actors of
@@ -38,3 +39,7 @@ struct FWindowOptions
 // the window on (the message on standard error), 1 when the platform gives no
 // window or the record or the screenshot cannot be written.
 int32 RunGameWindow(FEngineLoop& Loop, const FWindowOptions& Options);
+
+// Adds what a window run reads beyond the project, its font, to the run's
+// inputs, so that no output of the run lands on it.
+void AddWindowInputFiles(FRunFiles& OutFiles);
