@@ -259,6 +259,8 @@ TEST(BadInputScenarioTest, FilesAreWrittenWholeOrNotAtAllAndOnlyRegularFilesAreR
 		{Headless, {}, 2, "$D/quon.uproject: cannot read the file: Too many levels of symbolic links", {"quon.uproject", FSpecialFile::Link, "quon.uproject"}},
 		{Headless, {"--trace", "$D/loop.trace"}, 2, "$D/loop.trace: cannot open for writing the trace: Too many levels of symbolic links",
 			{"loop.trace", FSpecialFile::Link, "loop.trace"}},
+		{Headless, {"--trace", "$D/out.fifo"}, 2, "$D/out.fifo: cannot open for writing the trace: a FIFO that nothing reads", {"out.fifo"}},
+		{Headless, {"--trace", "$D/out.sock"}, 2, "$D/out.sock: cannot open for writing the trace: a socket, not a file", {"out.sock", FSpecialFile::Socket}},
 		{Headless, {"--trace", "$D/quon"}, 2, "--trace '$D/quon' is the same file as the program", {"quon", FSpecialFile::HardLinkToProgram}},
 		{Headless, {"--trace", "$D/old.trace"}, 1, "standard output: writing the summary failed: Bad file descriptor", {}, SummaryToClosedStdout},
 		{Headless, {"--trace", "$D/old.trace"}, 1, "standard output: writing the summary failed: Broken pipe", {}, SummaryToBrokenPipe},

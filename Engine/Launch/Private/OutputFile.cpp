@@ -55,6 +55,21 @@ namespace
 		return Descriptor;
 	}
 
+	// Why a target that was there could not be opened. open(2) says "No such
+	// device or address" both of a FIFO that nothing reads and of a socket.
+	std::string DescribeOpenFailure(int Errno, const struct stat* Existing)
+	{
+		if (Errno == ENXIO && Existing && S_ISFIFO(Existing->st_mode))
+		{
+			return "a FIFO that nothing reads";
+		}
+		if (Errno == ENXIO && Existing && S_ISSOCK(Existing->st_mode))
+		{
+			return "a socket, not a file";
+		}
+		return std::strerror(Errno);
+	}
+
 	// A new file beside Target, to take its place on commit; -1, with errno
 	// set, when none can be made. OutTemporaryPath names the file as soon as
 	// it exists, so that a failure after that removes it.
@@ -151,7 +166,7 @@ bool FOutputFile::Open(const std::string& InPath, std::string& OutError)
 	if (Descriptor < 0)
 	{
 		const int32 Errno = errno;
-		return Fail("cannot open for writing " + What, Errno, OutError);
+		return Fail("cannot open for writing " + What, DescribeOpenFailure(Errno, bExists ? &Status : nullptr), OutError);
 	}
 	Stream = ::fdopen(Descriptor, "wb");
 	if (!Stream)
@@ -233,7 +248,12 @@ void FOutputFile::Discard()
 
 bool FOutputFile::Fail(const std::string& Message, int32 Errno, std::string& OutError)
 {
-	OutError = Path + ": " + Message + ": " + std::strerror(Errno);
+	return Fail(Message, std::string(std::strerror(Errno)), OutError);
+}
+
+bool FOutputFile::Fail(const std::string& Message, const std::string& Reason, std::string& OutError)
+{
+	OutError = Path + ": " + Message + ": " + Reason;
 	Discard();
 	return false;
 }

@@ -40,6 +40,7 @@ public:
 
 private:
 	bool Fail(const std::string& Message, int32 Errno, std::string& OutError);
+	bool Fail(const std::string& Message, const std::string& Reason, std::string& OutError);
 
 	std::string What;
 	std::string Path;
