@@ -14,12 +14,12 @@ namespace
 		{
 			return nullptr;
 		}
-		return SystemMalloc(Size, Alignment);
+		return EngineMalloc(Size, Alignment);
 	}
 }
 
 void FMemoryTesting::FailNextAllocations(int32 Count)
 {
 	AllocationsToFail.store(Count);
-	GMallocFunction = Count > 0 ? &FailingMalloc : &SystemMalloc;
+	GMallocFunction = Count > 0 ? &FailingMalloc : &EngineMalloc;
 }
