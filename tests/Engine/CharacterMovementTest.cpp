@@ -1,5 +1,7 @@
 #include "EngineWorldFixture.h"
 
+#include <cmath>
+
 namespace
 {
 	constexpr float Frame = 1.f / 60.f;
@@ -72,6 +74,16 @@ TEST_F(CharacterMovementTest, BrakingStopsAWalkWithoutGoingBack)
 	}
 	EXPECT_EQ(Movement->Velocity, FVector());
 	EXPECT_LT(FramesToStop, 60);
+}
+
+TEST_F(CharacterMovementTest, ANegativeTopSpeedFromCodeStopsTheWalkerInsteadOfPoisoningIt)
+{
+	Walk(*World, *Character, FVector(1.f, 0.f, 0.f), 1.f);
+	Movement->MaxWalkSpeed = -600.f;
+	Walk(*World, *Character, FVector(1.f, 0.f, 0.f), 1.f);
+	EXPECT_EQ(Movement->Velocity, FVector());
+	const FVector Location = Character->GetActorLocation();
+	EXPECT_TRUE(std::isfinite(Location.X) && std::isfinite(Location.Y) && std::isfinite(Location.Z));
 }
 
 TEST_F(CharacterMovementTest, ALiftedWalkerFallsUnderGravityAndLands)

@@ -14,9 +14,12 @@ namespace
 		float BrakingDeceleration = 0.f;
 	};
 
-	// Slows the velocity down, never below MinSpeed and never backwards.
-	FVector ApplyBraking(const FVector& Velocity, float MinSpeed, const FVelocityRules& Rules, float DeltaTime)
+	// Slows the velocity down, never below MinSpeed and never backwards. A
+	// negative top speed set from code asks for a stop, not for a direction
+	// out of a standing velocity.
+	FVector ApplyBraking(const FVector& Velocity, float AskedMinSpeed, const FVelocityRules& Rules, float DeltaTime)
 	{
+		const float MinSpeed = FMath::Max(AskedMinSpeed, 0.f);
 		const float Speed = Velocity.Size();
 		if (Speed <= MinSpeed || (Rules.Friction <= 0.f && Rules.BrakingDeceleration <= 0.f))
 		{
