@@ -3,10 +3,9 @@
 #include "Engine/World.h"
 #include "Launch/EngineLoop.h"
 #include "QuonCommandLine.h"
+#include "StandardOutput.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace
 {
@@ -14,17 +13,6 @@ namespace
 	{
 		std::fprintf(stderr, "quon: %s\n", Error.c_str());
 		return ExitCode;
-	}
-
-	bool WriteSummary(const std::string& Summary, std::string& OutError)
-	{
-		errno = 0;
-		if (std::printf("%s\n", Summary.c_str()) < 0 || std::fflush(stdout) != 0)
-		{
-			OutError = std::string("standard output: writing the summary failed: ") + std::strerror(errno != 0 ? errno : EIO);
-			return false;
-		}
-		return true;
 	}
 }
 
@@ -51,7 +39,7 @@ int32 FHeadlessSession::Run(const FQuonCommandLine& CommandLine)
 	Session.Stats.Observe();
 	const int32 Frames = EngineLoop.Run(CommandLine.Frames, CommandLine.DeltaSeconds, &Session);
 	// The trace replaces its file only after the whole run, its summary included, has been written.
-	if (!WriteSummary(Session.Stats.FormatSummary(Frames, *Session.World), Error) || (Session.Trace.IsOpen() && !Session.Trace.Close(Error)))
+	if (!WriteStandardOutput(Session.Stats.FormatSummary(Frames, *Session.World) + "\n", "summary", Error) || (Session.Trace.IsOpen() && !Session.Trace.Close(Error)))
 	{
 		return Fail(Error, 1);
 	}

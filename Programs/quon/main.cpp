@@ -2,6 +2,7 @@
 #include "Launch/EngineLoop.h"
 #include "Launch/RunFiles.h"
 #include "QuonCommandLine.h"
+#include "StandardOutput.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -94,7 +95,11 @@ int main(int Argc, char** Argv)
 	}
 	if (CommandLine.bHelp)
 	{
-		std::printf("%s", FQuonCommandLine::GetUsage());
+		if (!WriteStandardOutput(FQuonCommandLine::GetUsage(), "options", Error))
+		{
+			std::fprintf(stderr, "quon: %s\n", Error.c_str());
+			return 1;
+		}
 		return 0;
 	}
 	if (!CheckOutputFiles(CommandLine, Error))

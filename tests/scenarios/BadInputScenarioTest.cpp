@@ -201,6 +201,12 @@ TEST(BadInputScenarioTest, HelpPrintsTheOptions)
 	EXPECT_EQ(Run.ExitCode, 0);
 	EXPECT_EQ(Run.Stdout.rfind("usage: quon", 0), 0u);
 	EXPECT_NE(Run.Stdout.find("--trace FILE"), std::string::npos);
+
+	FQuonRunSetup HelpToFullDisk;
+	HelpToFullDisk.StdoutPath = "/dev/full";
+	const FQuonRun Failed = FQuonRun::WithArguments({"--help"}, "", HelpToFullDisk);
+	EXPECT_EQ(Failed.ExitCode, 1);
+	EXPECT_NE(Failed.Stderr.find("standard output: writing the options failed: No space left on device"), std::string::npos) << Failed.Stderr;
 }
 
 // Every output is refused when it would land on an input or another output,
