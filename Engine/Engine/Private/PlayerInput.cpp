@@ -116,11 +116,11 @@ bool EKeys::IsKnownKeyName(FName KeyName)
 
 float FInputAxisProperties::Apply(float RawValue) const
 {
-	float Magnitude = FMath::Abs(RawValue);
-	if (Magnitude < DeadZone)
+	if (IsInDeadZone(RawValue))
 	{
 		return 0.f;
 	}
+	float Magnitude = FMath::Abs(RawValue);
 	// Skipped when they change nothing, so that a key without a dead zone or
 	// curve passes its value exactly.
 	if (DeadZone > 0.f)

@@ -10,17 +10,11 @@
 
 namespace
 {
-	// from_chars refuses a leading '+', which people write in front of scales.
-	std::string_view WithoutPlus(std::string_view Text)
-	{
-		return !Text.empty() && Text.front() == '+' ? Text.substr(1) : Text;
-	}
-
 	// The whole text as a number, infinities and numbers beyond any float
 	// included, so that the range check can judge them.
 	bool ParseDouble(std::string_view Text, double& OutValue)
 	{
-		Text = WithoutPlus(Text);
+		Text = FTextUtils::WithoutPlus(Text);
 		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), OutValue);
 		if (Text.empty() || End != Text.data() + Text.size() || (Error != std::errc() && Error != std::errc::result_out_of_range))
 		{
@@ -46,7 +40,7 @@ namespace
 
 bool FInputLimits::CheckRange(double Value, float Limit, const std::string& What, std::string_view Text, std::string& OutReason)
 {
-	if (std::isnan(Value) || std::fabs(Value) > static_cast<double>(Limit))
+	if (!IsInRange(Value, Limit))
 	{
 		OutReason = What + " " + QuoteValue(Text) + " is out of range (at most " + FormatExactFloat(Limit) + " either way)";
 		return false;

@@ -242,9 +242,11 @@ bool FJsonFile::ReadString(const nlohmann::json& Object, const char* Field, bool
 
 bool FJsonFile::ReadNumber(const nlohmann::json& Value, float Limit, const std::string& Place, float& OutValue, std::string& OutError)
 {
-	if (!FInputLimits::CheckRange(Value.get<double>(), Limit, Place, Value.dump(), OutError))
+	// The number's text is only needed to say what is wrong with it.
+	const double Number = Value.get<double>();
+	if (!FInputLimits::IsInRange(Number, Limit))
 	{
-		return false;
+		return FInputLimits::CheckRange(Number, Limit, Place, Value.dump(), OutError);
 	}
 	OutValue = Value.get<float>();
 	return true;

@@ -34,6 +34,14 @@ namespace
 			}
 		}
 
+		// Of a file already looked up: a walk over a whole folder asks each file once.
+		explicit FFileIdentity(const struct stat& Status)
+			: bExists(true)
+			, Device(Status.st_dev)
+			, Inode(Status.st_ino)
+		{
+		}
+
 		bool IsSameFileAs(const FFileIdentity& Other) const
 		{
 			return bExists == Other.bExists && (bExists ? Device == Other.Device && Inode == Other.Inode : ResolvedPath == Other.ResolvedPath);
@@ -104,7 +112,7 @@ namespace
 				{
 					It.disable_recursion_pending();
 				}
-				else if (S_ISREG(Status.st_mode) && !Outputs.CheckNotTaken(FFileIdentity(It->path().string()), Role, It->path().string(), OutError))
+				else if (S_ISREG(Status.st_mode) && !Outputs.CheckNotTaken(FFileIdentity(Status), Role, It->path().string(), OutError))
 				{
 					return false;
 				}

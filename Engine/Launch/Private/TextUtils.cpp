@@ -80,13 +80,14 @@ std::vector<std::string> FTextUtils::SplitWords(std::string_view Text)
 	return Words;
 }
 
+std::string_view FTextUtils::WithoutPlus(std::string_view Text)
+{
+	return !Text.empty() && Text.front() == '+' ? Text.substr(1) : Text;
+}
+
 bool FTextUtils::ParseFloat(std::string_view Text, float& OutValue)
 {
-	// from_chars refuses a leading '+', which people write in front of scales.
-	if (!Text.empty() && Text.front() == '+')
-	{
-		Text.remove_prefix(1);
-	}
+	Text = WithoutPlus(Text);
 	float Value = 0.f;
 	const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
 	if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() || !std::isfinite(Value))

@@ -14,6 +14,8 @@ struct FTextUtils
 	static std::vector<std::string> SplitWords(std::string_view Text);
 	// The whole text as a number; false for anything else, trailing junk included.
 	static bool ParseFloat(std::string_view Text, float& OutValue);
+	// from_chars refuses a leading '+', which people write in front of scales.
+	static std::string_view WithoutPlus(std::string_view Text);
 	static bool ParseInt(std::string_view Text, int32& OutValue);
 	// False, with the reason, when a line of a text file holds a NUL byte,
 	// which would silently end any name or key read from it.

@@ -80,6 +80,7 @@ struct FInputAxisProperties
 	// steep exponent cannot turn one mouse count into an infinite turn.
 	static constexpr float MaxShapedMagnitude = 1048576.f;
 
+	bool IsInDeadZone(float RawValue) const { return FMath::Abs(RawValue) < DeadZone; }
 	// Dead zone, exponent, sensitivity and inversion, in that order.
 	float Apply(float RawValue) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ struct FInputLimits
 	// The longest frame, in seconds, wherever a frame time is given.
 	static constexpr float MaxDeltaSeconds = 1.f;
 
+	static bool IsInRange(double Value, float Limit) { return !std::isnan(Value) && std::fabs(Value) <= static_cast<double>(Limit); }
 	// Value, written as Text in the input, within Limit either way; otherwise
 	// false with "What 'Text' is out of range (at most N either way)".
 	static bool CheckRange(double Value, float Limit, const std::string& What, std::string_view Text, std::string& OutReason);

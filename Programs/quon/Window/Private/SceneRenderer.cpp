@@ -30,9 +30,10 @@ namespace
 		return FSceneRenderer::FFigurePaint{ Color, Color, Color, EShapeShading::Flat };
 	}
 
-	float ClampedFieldOfView(float FieldOfView)
+	// The tangent of half the horizontal field of view, kept within what a projection can show.
+	float HalfViewTangent(float FieldOfView)
 	{
-		return FMath::Clamp(FieldOfView, 5.f, 170.f);
+		return std::tan(FMath::DegreesToRadians(FMath::Clamp(FieldOfView, 5.f, 170.f) * 0.5f));
 	}
 
 	// A grid line's colour fades into the floor's between the grid's fade distances from the camera.
@@ -170,8 +171,7 @@ void FSceneRenderer::DrawFigure(const FCharacterFigure& Figure, const FCharacter
 
 void FSceneRenderer::BuildProjectionMatrix(float FieldOfView, float AspectRatio, float OutMatrix[16])
 {
-	const float HalfAngle = FMath::DegreesToRadians(ClampedFieldOfView(FieldOfView) * 0.5f);
-	const float ScaleX = 1.f / std::tan(HalfAngle);
+	const float ScaleX = 1.f / HalfViewTangent(FieldOfView);
 	for (int32 Index = 0; Index < 16; ++Index)
 	{
 		OutMatrix[Index] = 0.f;
@@ -252,7 +252,7 @@ void FSceneRenderer::DrawFloor(const FSceneSnapshot& Snapshot, float AspectRatio
 float FSceneRenderer::ViewReach(float FieldOfView, float AspectRatio)
 {
 	// The far plane's corners lie farthest from the camera.
-	const float TanX = std::tan(FMath::DegreesToRadians(ClampedFieldOfView(FieldOfView) * 0.5f));
+	const float TanX = HalfViewTangent(FieldOfView);
 	const float TanY = TanX / AspectRatio;
 	return FarClip * FMath::Sqrt(1.f + TanX * TanX + TanY * TanY);
 }

@@ -139,7 +139,7 @@ void FWindowInput::FeedAxis(FName KeyName, float Value, int32 Frame, UPlayerInpu
 void FWindowInput::FeedStickAxis(FName KeyName, float Value, int32 Frame, UPlayerInput* PlayerInput)
 {
 	const FInputAxisProperties* Properties = UInputSettings::Get()->FindAxisProperties(FKey(KeyName));
-	if (Properties && FMath::Abs(Value) < Properties->DeadZone)
+	if (Properties && Properties->IsInDeadZone(Value))
 	{
 		return;
 	}
